@@ -1,0 +1,15 @@
+// The DOS clock: time of day that advances in steps of the PC timer's tick (18.2 Hz).
+#pragma once
+
+#include <cstdint>
+
+namespace dos {
+
+void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
+             std::uint16_t& hundredths);
+
+// Time of day in milliseconds after midnight for a number of timer ticks after midnight, as the
+// clock reports it (exposed for the tests of the tick steps).
+std::uint32_t TicksToTimeOfDayMs(std::uint32_t ticks);
+
+}  // namespace dos

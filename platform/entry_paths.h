@@ -1,0 +1,14 @@
+// Where a program's files live on this machine, for the programs' entry points.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// The directory of the running executable (the game directory of an installed game).
+std::string ExecutableDir();
+// $XDG_CONFIG_HOME/<name>, else ~/.config/<name>: a program's per-user configuration directory
+// (for the game, the stand-in for the root of drive C).
+std::string DefaultConfigDir(const std::string& name);
+
+}  // namespace platform

@@ -1,0 +1,37 @@
+// The host behind every platform wait: the SDL window, the headless virtual machine of the
+// replay runner, or the terminal of the uninstaller. The services above it (graphics, console,
+// keyboard, mouse driver, speaker, clock) never talk to SDL or to a script directly; they ask the
+// host to run whenever the game polls or waits, and the host feeds input back through
+// keyboard.h (PushKey) and mouse_driver.h (SetHostPointer).
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Microseconds since the run started. Monotonic; the clock and every delay derive from it.
+  virtual std::uint64_t NowUs() = 0;
+
+  // Time of day at the start of the run, in milliseconds after midnight.
+  virtual std::uint32_t StartTimeOfDayMs() = 0;
+
+  // Called by every platform call that polls (key waiting, read key, each mouse-driver call,
+  // clock read): pump input, present the screen if it changed, and let a little time pass.
+  virtual void Poll() = 0;
+
+  // Called by Delay: present the screen if it changed, then let `ms` milliseconds pass while
+  // input keeps arriving.
+  virtual void Delay(std::uint32_t ms) = 0;
+
+  // The speaker was switched on at `hz` (> 0) or off (0).
+  virtual void SpeakerChanged(int hz) = 0;
+
+  // The program ends with `code`; called once before the unwinding starts.
+  virtual void ProgramEnded(int /*code*/) {}
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+// One run of a program on the platform: which host serves it, where its files live and how the
+// machine is configured. StartRun gives every service a fresh state, so one process (a test
+// binary, the replay runner) can play many runs one after another.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "platform/host.h"
+
+namespace platform {
+
+struct MachineConfig {
+  Host* host = nullptr;               // required; not owned
+  std::string gameDir;                // current directory of the run ("" keeps the process's)
+  std::string configDir;              // per-user configuration directory (see ConfigDir)
+  std::size_t heapBytes = 384 * 1024; // size of the heap arena
+  bool mousePresent = true;           // whether the mouse driver answers its reset
+  int displayCode = 8;                // display combination code of the active display
+  std::uint32_t randomSeed = 0;       // used instead of the time of day when seedFixed is set
+  bool seedFixed = false;
+};
+
+// Resets every service to its power-on state and binds it to the configuration. Makes
+// config.gameDir the current directory when it is not empty.
+void StartRun(const MachineConfig& config);
+
+// The configuration of the current run.
+const MachineConfig& Config();
+Host& CurrentHost();
+
+// The per-user directory that stands in for the root of drive C (it may not exist yet).
+const std::string& ConfigDir();
+
+}  // namespace platform

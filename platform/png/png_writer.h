@@ -1,0 +1,13 @@
+// Frames as PNG files, for screenshots and art previews (the game itself links no PNG code).
+#pragma once
+
+#include <string>
+
+#include "platform/frame.h"
+
+namespace platform {
+
+// Writes the frame as an 8-bit RGB PNG; false when the file cannot be written.
+bool WritePng(const Frame& frame, const std::string& path);
+
+}  // namespace platform

@@ -1,0 +1,67 @@
+// The headless host: time passes only by delays and by a fixed quantum per poll, input and
+// observations happen at given virtual times. Runs are deterministic for a given schedule.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace platform {
+
+// Thrown out of a poll or delay when the virtual time limit is reached; the program does not
+// catch it (it is not a ProgramEnd), so the run stops where it was.
+struct RunStopped {
+  std::uint64_t atUs;
+};
+
+class VirtualHost final : public Host {
+ public:
+  static constexpr std::uint32_t kNoon = 12u * 3600u * 1000u;
+  static constexpr std::uint32_t kDefaultPollQuantumUs = 100;
+
+  explicit VirtualHost(std::uint32_t startTimeOfDayMs = kNoon);
+
+  std::uint64_t NowUs() override { return nowUs_; }
+  std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }
+  void Poll() override;
+  void Delay(std::uint32_t ms) override;
+  void SpeakerChanged(int hz) override;
+  void ProgramEnded(int code) override;
+
+  // Runs `action` once virtual time reaches `atUs` (on the next poll or delay when that time
+  // has already passed). Actions due at the same time run in the order they were given.
+  void At(std::uint64_t atUs, std::function<void()> action);
+  void SetPollQuantumUs(std::uint32_t quantumUs) { pollQuantumUs_ = quantumUs; }
+  // Polls and delays throw RunStopped once virtual time would pass `limitUs`.
+  void SetTimeLimitUs(std::uint64_t limitUs) { limitUs_ = limitUs; }
+
+  struct ToneChange {
+    std::uint64_t atUs;
+    int hz;  // 0: silence
+  };
+  const std::vector<ToneChange>& Tones() const { return tones_; }
+  bool Ended() const { return ended_; }
+  int ExitCode() const { return exitCode_; }
+  std::uint64_t EndedAtUs() const { return endedAtUs_; }
+
+ private:
+  // Moves time to `targetUs`, running every action that falls due on the way at its time.
+  void AdvanceTo(std::uint64_t targetUs);
+  void RunDueActions();
+
+  std::uint64_t nowUs_ = 0;
+  std::uint32_t startTimeOfDayMs_;
+  std::uint32_t pollQuantumUs_ = kDefaultPollQuantumUs;
+  std::uint64_t limitUs_ = UINT64_MAX;
+  std::uint64_t sequence_ = 0;
+  std::multimap<std::pair<std::uint64_t, std::uint64_t>, std::function<void()>> actions_;
+  std::vector<ToneChange> tones_;
+  bool ended_ = false;
+  int exitCode_ = 0;
+  std::uint64_t endedAtUs_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,4 @@
+// The uninstaller: deletes the progress file after a yes/no question on the text screen.
+#pragma once
+
+void UninstallMain();
