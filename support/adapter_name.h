@@ -1,0 +1,7 @@
+// The display adapter as the video BIOS names it.
+#pragma once
+
+#include <string>
+
+// "Hercules", "CGA", "EGA", "VGA", "MCGA", or "neznamy" when the BIOS does not tell.
+std::string AdapterName();

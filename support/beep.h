@@ -1,0 +1,8 @@
+// The speaker beep.
+#pragma once
+
+#include <cstdint>
+
+// The speaker sounds `hz` for `ms` milliseconds, then falls silent. Blocks for the whole time.
+// Unconditional: callers that follow the sound switch test SoundOn() themselves.
+void Beep(std::uint16_t hz, std::uint16_t ms);
