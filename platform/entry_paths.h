@@ -5,7 +5,8 @@
 
 namespace platform {
 
-// The directory of the running executable (the game directory of an installed game).
+// The directory of the running executable (the game directory of an installed game); empty
+// when the system does not tell it.
 std::string ExecutableDir();
 // $XDG_CONFIG_HOME/<name>, else ~/.config/<name>: a program's per-user configuration directory
 // (for the game, the stand-in for the root of drive C).

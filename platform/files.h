@@ -1,7 +1,7 @@
 // DOS-style files. No operation stops the program: each leaves a result code (0 success, DOS
 // error numbers, 2 file not found) that IOResult returns and clears. Names are looked up in the
 // current directory without regard to case; an absolute path is taken as it is, with the same
-// rule for its last component.
+// rule for its last component. Files still open when a new run starts are closed by it.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +14,15 @@ namespace dos {
 constexpr int kOk = 0;
 constexpr int kFileNotFound = 2;
 constexpr int kPathNotFound = 3;
+constexpr int kTooManyOpenFiles = 4;
 constexpr int kAccessDenied = 5;
-constexpr int kInvalidHandle = 6;
 constexpr int kReadFault = 100;   // read past the end of a file
 constexpr int kWriteFault = 101;  // disk full
 constexpr int kNotOpen = 103;
+constexpr int kNotOpenForInput = 104;
+constexpr int kNotOpenForOutput = 105;
 
-// The result of the last file operation; clears it.
+// The result of the last file operation (every operation sets it, 0 on success); clears it.
 int IOResult();
 
 // A text file of integers, one per line, lines ending in CR LF.
@@ -31,8 +33,10 @@ struct TextFile {
 void Rewrite(TextFile& file, std::string_view name);  // create or replace, for writing
 void Reset(TextFile& file, std::string_view name);    // open for reading
 void WriteIntLine(TextFile& file, long value);        // decimal, then CR LF
-// Reads the first integer of the current line and skips to the next line; a line without a
-// number (or the end of the file) reads as 0.
+// Reads the integer at the start of the current line (after blanks, with an optional sign)
+// and skips to the next line; a line ends in LF, CR LF or CR. A line without a number, and the
+// end of the file (also a Ctrl+Z), read as 0 without an error. Digits beyond the range wrap,
+// so the low bits of the number are always right.
 long ReadIntLine(TextFile& file);
 void Close(TextFile& file);
 
@@ -40,18 +44,23 @@ void Close(TextFile& file);
 struct RecordFile {
   std::FILE* handle = nullptr;
   std::uint32_t recordSize = 0;
+  bool writing = false;
 };
 void Reset(RecordFile& file, std::string_view name, std::uint32_t recordSize);
 void Rewrite(RecordFile& file, std::string_view name, std::uint32_t recordSize);
-// Reads one record; a short record leaves the rest of `record` untouched and sets kReadFault.
+// Reads one record; a short record leaves the rest of `record` untouched and sets kReadFault
+// (as does reading a file opened by Rewrite: it stands at its end).
 void ReadRecord(RecordFile& file, void* record);
+// Writing a file opened by Reset gives kAccessDenied.
 void WriteRecord(RecordFile& file, const void* record);
 void Close(RecordFile& file);
 
+// Deletes a file; a missing one gives kFileNotFound, a directory kAccessDenied.
 void Erase(std::string_view name);
 
-// The host path a DOS name stands for: the existing entry whose name matches without regard to
-// case, else the name as given.
+// The host path a DOS name stands for: the name itself when it exists, else the entry of its
+// directory whose name matches without regard to case (the first in byte order when several
+// do), else the name as given.
 std::string ResolvePath(std::string_view name);
 
 }  // namespace dos

@@ -27,7 +27,8 @@ std::uint8_t ReadKey();
 // Host side: a keystroke with character code `ch` (0 for an extended key) and scan code `scan`.
 // False when the buffer is full (the keystroke is lost, as on a PC).
 bool PushKey(std::uint8_t ch, std::uint8_t scan);
-// Host side: the keystroke for a character typed as code page 852 (scan code 0 unless known).
+// Host side: the keystroke for a character typed as code page 852. Its scan code is left 0:
+// nothing reads the scan code of a key that has a character code.
 bool PushChar(std::uint8_t ch);
 // Host side: the keystroke of an extended key.
 bool PushExtended(std::uint8_t scan);

@@ -1,0 +1,42 @@
+#include "platform/clock.h"
+
+#include "platform/machine.h"
+
+namespace dos {
+
+namespace {
+
+// The PC timer runs at 1193182 Hz and ticks the clock every 65536 of its counts, about
+// 18.2 times a second; the BIOS counts ticks from midnight and starts again after 0x1800B0.
+constexpr std::uint64_t kTimerHz = 1193182;
+constexpr std::uint64_t kCountsPerTick = 65536;
+constexpr std::uint32_t kTicksPerDay = 0x1800B0;
+constexpr std::uint64_t kDayUs = 86'400'000'000ull;
+
+std::uint32_t TicksNow() {
+  auto& host = platform::CurrentHost();
+  const std::uint64_t timeOfDayUs =
+      (std::uint64_t{host.StartTimeOfDayMs()} * 1000 + host.NowUs()) % kDayUs;
+  const auto ticks = static_cast<std::uint32_t>(timeOfDayUs * kTimerHz / (kCountsPerTick * 1'000'000));
+  return ticks % kTicksPerDay;
+}
+
+}  // namespace
+
+std::uint32_t TicksToTimeOfDayMs(std::uint32_t ticks) {
+  return static_cast<std::uint32_t>(std::uint64_t{ticks % kTicksPerDay} * kCountsPerTick * 1000 /
+                                    kTimerHz);
+}
+
+void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
+             std::uint16_t& hundredths) {
+  platform::CurrentHost().Poll();
+  // The hundredths come from the tick like everything else, so they step by 5 or 6.
+  const std::uint32_t dayHundredths = TicksToTimeOfDayMs(TicksNow()) / 10;
+  hundredths = static_cast<std::uint16_t>(dayHundredths % 100);
+  second = static_cast<std::uint16_t>(dayHundredths / 100 % 60);
+  minute = static_cast<std::uint16_t>(dayHundredths / 6000 % 60);
+  hour = static_cast<std::uint16_t>(dayHundredths / 360000);
+}
+
+}  // namespace dos
