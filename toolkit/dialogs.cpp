@@ -1,0 +1,95 @@
+#include "toolkit/dialogs.h"
+
+#include <array>
+
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "toolkit/controls.h"
+#include "toolkit/mouse.h"
+#include "toolkit/window.h"
+
+namespace {
+
+constexpr std::size_t kLineLength = 77;
+
+// The question and the message share their window: sized from the longest of all five lines,
+// centred on it, one row of 10 pixels per line and room for the buttons below.
+void OpenLinesWindow(std::uint8_t n, const std::array<std::string, 5>& lines,
+                     const std::string& title, Window& window) {
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
+  std::size_t longest = 0;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].size() > lines[longest].size()) longest = i;
+  }
+  const int tw = gfx::TextWidth(lines[longest]);
+  WindowOpen(static_cast<std::int16_t>(315 - tw / 2), static_cast<std::int16_t>(225 - 5 * n),
+             static_cast<std::uint16_t>(tw + 10), static_cast<std::uint16_t>(10 * n + 50), title,
+             window);
+  gfx::SetColor(0);
+  for (int i = 1; i <= n; ++i) gfx::OutTextXY(window.X + 5, window.Y + 10 + 10 * i, lines[i - 1]);
+}
+
+std::array<std::string, 5> CutLines(const std::string& line1, const std::string& line2,
+                                    const std::string& line3, const std::string& line4,
+                                    const std::string& line5) {
+  return {line1.substr(0, kLineLength), line2.substr(0, kLineLength),
+          line3.substr(0, kLineLength), line4.substr(0, kLineLength),
+          line5.substr(0, kLineLength)};
+}
+
+}  // namespace
+
+bool AskDialog(std::uint8_t n, const std::string& line1, const std::string& line2,
+               const std::string& line3, const std::string& line4, const std::string& line5) {
+  Window window;
+  OpenLinesWindow(n, CutLines(line1, line2, line3, line4, line5), "Dotaz:            ", window);
+  PushButton yes;
+  PushButton no;
+  const int buttonY = window.Y + window.Height - 25;
+  ButtonInit(static_cast<std::int16_t>(window.X + window.Width / 5),
+             static_cast<std::int16_t>(buttonY), " Ano ", 2, yes);
+  ButtonInit(static_cast<std::int16_t>(window.X + window.Width - window.Width / 5 - 45),
+             static_cast<std::int16_t>(buttonY), " Ne  ", 2, no);
+  MouseShow();
+
+  // The key read last counts in every pass until another one is read.
+  std::uint8_t key = ' ';
+  bool answer = false;
+  for (;;) {
+    WaitForRelease();
+    WaitForInput();
+    if (kbd::KeyPressed()) key = kbd::ReadKey();
+    if (ButtonPoll(yes) == 1 || key == kbd::kEnter || key == 'A' || key == 'a') {
+      answer = true;
+      break;
+    }
+    if (ButtonPoll(no) == 1 || key == kbd::kEsc || key == 'N' || key == 'n') {
+      answer = false;
+      break;
+    }
+  }
+  WindowClose(window);
+  return answer;
+}
+
+void MessageDialog(std::uint8_t n, const std::string& line1, const std::string& line2,
+                   const std::string& line3, const std::string& line4,
+                   const std::string& line5) {
+  Window window;
+  OpenLinesWindow(n, CutLines(line1, line2, line3, line4, line5), "Zprava:  ", window);
+  PushButton ok;
+  ButtonInit(static_cast<std::int16_t>(window.X + window.Width / 2 - gfx::TextWidth("    ") - 3),
+             static_cast<std::int16_t>(window.Y + window.Height - 25), "   OK   ", 2, ok);
+  MouseShow();
+
+  std::uint8_t key = 'x';
+  for (;;) {
+    WaitForRelease();
+    WaitForInput();
+    if (kbd::KeyPressed()) key = kbd::ReadKey();
+    if (key == kbd::kEnter || key == kbd::kSpace || key == 'O' || key == 'o') break;
+    if (ButtonPoll(ok) == 1) break;
+  }
+  WindowClose(window);
+  WaitForRelease();
+}
