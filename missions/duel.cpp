@@ -1,0 +1,4 @@
+#include "missions/duel.h"
+
+// Until this mission is built, choosing it ends at once and leaves the score as it was.
+void PlayDuel() {}

@@ -1,0 +1,4 @@
+#include "missions/iraq_mission.h"
+
+// Until this mission is built, choosing it ends at once and leaves the score as it was.
+void PlayIraqMission() {}

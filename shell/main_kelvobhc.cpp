@@ -1,0 +1,21 @@
+// The program KELVOBHC: the game with its texts in plain ASCII.
+#include <filesystem>
+#include <system_error>
+
+#include "platform/entry_paths.h"
+#include "platform/machine.h"
+#include "platform/sdl/sdl_host.h"
+#include "shell/kelvo_main.h"
+
+int main() {
+  platform::MachineConfig config;
+  config.gameDir = platform::ExecutableDir();
+  config.configDir = platform::DefaultConfigDir("kelvo");
+  // A missing directory is only a progress file that cannot be saved: the game runs on.
+  std::error_code ignored;
+  std::filesystem::create_directories(config.configDir, ignored);
+
+  platform::SdlOptions options;
+  options.title = "Kelvo BHC";
+  return platform::RunOnSdl(options, config, [] { KelvoMain(Edition::KelvoBhc); });
+}
