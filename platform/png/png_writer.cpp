@@ -1,0 +1,61 @@
+#include "platform/png/png_writer.h"
+
+#include <png.h>
+
+#include <csetjmp>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+struct FileCloser {
+  std::FILE* file;
+  ~FileCloser() {
+    if (file != nullptr) std::fclose(file);
+  }
+};
+
+}  // namespace
+
+bool WritePng(const Frame& frame, const std::string& path) {
+  if (frame.width <= 0 || frame.height <= 0 ||
+      frame.rgb.size() != static_cast<std::size_t>(frame.width) * frame.height) {
+    return false;
+  }
+  std::vector<png_byte> bytes(frame.rgb.size() * 3);
+  for (std::size_t i = 0; i < frame.rgb.size(); ++i) {
+    bytes[3 * i] = static_cast<png_byte>(frame.rgb[i] >> 16);
+    bytes[3 * i + 1] = static_cast<png_byte>(frame.rgb[i] >> 8);
+    bytes[3 * i + 2] = static_cast<png_byte>(frame.rgb[i]);
+  }
+  std::vector<png_bytep> rows(static_cast<std::size_t>(frame.height));
+  for (int y = 0; y < frame.height; ++y) {
+    rows[y] = &bytes[static_cast<std::size_t>(y) * frame.width * 3];
+  }
+
+  FileCloser out{std::fopen(path.c_str(), "wb")};
+  if (out.file == nullptr) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (png == nullptr) return false;
+  png_infop info = png_create_info_struct(png);
+  // libpng reports a failed write (a full disk) by jumping back here.
+  if (info == nullptr || setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    return false;
+  }
+  png_init_io(png, out.file);
+  png_set_IHDR(png, info, static_cast<png_uint_32>(frame.width),
+               static_cast<png_uint_32>(frame.height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_rows(png, info, rows.data());
+  png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::FILE* file = out.file;
+  out.file = nullptr;
+  return std::fclose(file) == 0;
+}
+
+}  // namespace platform
