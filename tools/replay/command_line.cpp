@@ -1,0 +1,189 @@
+#include "tools/replay/command_line.h"
+
+#include <charconv>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
+#include "tools/replay/replay.h"
+
+namespace replay {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kUsage =
+    "usage: kelvo-replay [--program kelvo|kelvobhc|uninstall] [--game-dir DIR]\n"
+    "                    [--config-dir DIR] [--clock HH:MM:SS.hh] [--seed N] [--heap BYTES]\n"
+    "                    [--no-mouse] [--adapter CODE] [--max-time SECONDS] [--trace] SCRIPT\n";
+
+// Far beyond any game, small enough that microseconds of it fit 64 bits.
+constexpr std::uint64_t kLongestMaxTimeMs = 1'000'000'000'000ull;
+
+struct Invocation {
+  ReplayOptions options;
+  std::string program = "kelvo";
+  std::string script;
+};
+
+template <typename Number>
+bool Whole(std::string_view text, Number& value) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
+}
+
+// HH:MM:SS.hh, the hundredths optional.
+bool Clock(std::string_view text, std::uint32_t& ms) {
+  std::uint32_t hour, minute, second, hundredths = 0;
+  const std::size_t colon1 = text.find(':');
+  if (colon1 == text.npos) return false;
+  const std::size_t colon2 = text.find(':', colon1 + 1);
+  if (colon2 == text.npos) return false;
+  const std::size_t dot = text.find('.', colon2);
+  if (!Whole(text.substr(0, colon1), hour) ||
+      !Whole(text.substr(colon1 + 1, colon2 - colon1 - 1), minute) ||
+      !Whole(text.substr(colon2 + 1, dot == text.npos ? text.npos : dot - colon2 - 1), second))
+    return false;
+  if (dot != text.npos && (text.size() - dot != 3 || !Whole(text.substr(dot + 1), hundredths)))
+    return false;
+  if (hour > 23 || minute > 59 || second > 59) return false;
+  ms = ((hour * 60 + minute) * 60 + second) * 1000 + hundredths * 10;
+  return true;
+}
+
+// Seconds, to the millisecond: "600", "2.5".
+bool Seconds(std::string_view text, std::uint64_t& ms) {
+  const std::size_t dot = text.find('.');
+  std::uint64_t whole;
+  if (!Whole(text.substr(0, dot), whole) || whole > kLongestMaxTimeMs / 1000) return false;
+  std::uint64_t fraction = 0;
+  if (dot != text.npos) {
+    const std::string_view digits = text.substr(dot + 1);
+    if (digits.empty() || digits.size() > 3 || !Whole(digits, fraction)) return false;
+    for (std::size_t i = digits.size(); i < 3; ++i) fraction *= 10;
+  }
+  ms = whole * 1000 + fraction;
+  return true;
+}
+
+// The error, empty when the command line is good.
+std::string Parse(const std::vector<std::string>& args, Invocation& invocation) {
+  ReplayOptions& options = invocation.options;
+  bool haveScript = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::string value;
+    bool inlineValue = false;
+    if (name.rfind("--", 0) == 0) {
+      if (const std::size_t equals = name.find('='); equals != std::string::npos) {
+        value = name.substr(equals + 1);
+        name.resize(equals);
+        inlineValue = true;
+      }
+    }
+    if (name == "--no-mouse" || name == "--trace") {
+      if (inlineValue) return name + " takes no value";
+      if (name == "--trace")
+        options.trace = true;
+      else
+        options.mouse = false;
+      continue;
+    }
+    if (name.rfind("--", 0) != 0 || name == "-") {
+      if (haveScript) return "one script only";
+      invocation.script = args[i];
+      haveScript = true;
+      continue;
+    }
+    if (!inlineValue) {
+      if (i + 1 == args.size()) return name + " needs a value";
+      value = args[++i];
+    }
+    if (name == "--program") {
+      if (value != "kelvo" && value != "kelvobhc" && value != "uninstall")
+        return "--program takes kelvo, kelvobhc or uninstall";
+      invocation.program = value;
+    } else if (name == "--game-dir") {
+      if (!fs::is_directory(value)) return "--game-dir: no folder " + value;
+      options.gameDir = value;
+    } else if (name == "--config-dir") {
+      if (value.empty()) return "--config-dir needs a folder";
+      options.configDir = value;
+    } else if (name == "--clock") {
+      if (!Clock(value, options.clockMs)) return "--clock takes a time of day HH:MM:SS.hh";
+    } else if (name == "--seed") {
+      std::uint32_t seed;
+      if (!Whole(value, seed)) return "--seed takes a whole number below 2^32";
+      options.seed = seed;
+    } else if (name == "--heap") {
+      if (!Whole(value, options.heapBytes) || options.heapBytes == 0)
+        return "--heap takes a number of bytes";
+    } else if (name == "--adapter") {
+      if (!Whole(value, options.adapter) || options.adapter > 255)
+        return "--adapter takes a display combination code 0..255";
+    } else if (name == "--max-time") {
+      if (!Seconds(value, options.maxTimeMs)) return "--max-time takes seconds, e.g. 600 or 2.5";
+    } else {
+      return "unknown option " + name;
+    }
+  }
+  if (!haveScript) return "no script";
+  return {};
+}
+
+bool ReadScript(const std::string& name, std::istream& in, std::string& text) {
+  if (name == "-") {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+  }
+  std::ifstream file(name, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  text = contents.str();
+  return !file.bad();
+}
+
+}  // namespace
+
+int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err) {
+  Invocation invocation;
+  if (const std::string error = Parse(args, invocation); !error.empty()) {
+    err << "kelvo-replay: " << error << "\n" << kUsage;
+    return 2;
+  }
+  std::string text;
+  if (!ReadScript(invocation.script, in, text)) {
+    err << "kelvo-replay: cannot read " << invocation.script << "\n";
+    return 2;
+  }
+  const ParsedScript parsed = ParseScript(text, fs::current_path());
+  if (!parsed.errors.empty()) {
+    for (const ScriptError& error : parsed.errors) err << error.ToString() << "\n";
+    return 2;
+  }
+  const std::optional<Program> program = FindProgram(invocation.program);
+  if (!program) {
+    err << "kelvo-replay: " << invocation.program << " is not part of this build\n";
+    return 2;
+  }
+  invocation.options.program = *program;
+  ReplayResult result;
+  try {
+    result = RunReplay(invocation.options, parsed.script);
+  } catch (const std::exception& failure) {
+    err << "kelvo-replay: " << failure.what() << "\n";
+    return 1;
+  }
+  for (const std::string& warning : result.warnings) err << warning << "\n";
+  out << result.log;
+  return result.Status();
+}
+
+}  // namespace replay

@@ -1,0 +1,27 @@
+// kelvo-replay's command line:
+//   kelvo-replay [options] SCRIPT        (SCRIPT "-" reads the standard input)
+//   --program kelvo|kelvobhc|uninstall   the program to run (kelvo)
+//   --game-dir DIR                       the game directory (a fresh copy of the data files)
+//   --config-dir DIR                     where kelvo.cfg lives (a fresh empty folder)
+//   --clock HH:MM:SS.hh                  time of day at the start (12:00:00.00)
+//   --seed N                             the random seed, instead of the time of day
+//   --heap BYTES                         the heap's size
+//   --no-mouse                           no mouse driver answers
+//   --adapter CODE                       the display combination code (8, VGA)
+//   --max-time SECONDS                   virtual time after which the run stops (600)
+//   --trace                              one line per speaker change and per program end
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace replay {
+
+// Runs kelvo-replay with `args` (without the program's own name). Prints the run's lines to
+// `out`, errors and warnings to `err`. Returns the program's exit code, 3 when the time limit
+// stopped it, 2 for a bad command line or script, 1 when the run could not be carried out.
+int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+               std::ostream& err);
+
+}  // namespace replay

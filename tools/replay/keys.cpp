@@ -1,0 +1,149 @@
+#include "tools/replay/keys.h"
+
+#include <array>
+#include <string>
+
+#include "platform/codepage.h"
+#include "platform/keyboard.h"
+
+namespace replay {
+
+namespace {
+
+// PC scan codes of the letter keys A..Z, which Ctrl+ and Alt+ keys carry.
+constexpr std::array<std::uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35, 23,
+                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
+                                                      31, 20, 22, 47, 17, 45, 21, 44};
+
+// Extended codes of F1..F12, plain and with Shift, Ctrl and Alt.
+constexpr std::array<std::uint8_t, 12> kFunction = {kbd::kF1, kbd::kF2,  kbd::kF3, kbd::kF4,
+                                                    kbd::kF5, kbd::kF6,  kbd::kF7, kbd::kF8,
+                                                    kbd::kF9, kbd::kF10, kbd::kF11, kbd::kF12};
+constexpr std::array<std::uint8_t, 12> kShiftFunction = {84, 85, 86, 87, 88, 89,
+                                                         90, 91, 92, 93, 135, 136};
+constexpr std::array<std::uint8_t, 12> kCtrlFunction = {94, 95,  96,  97,  98,  99,
+                                                        100, 101, 102, 103, 137, 138};
+constexpr std::array<std::uint8_t, 12> kAltFunction = {104, 105, 106, 107, 108, 109,
+                                                       110, 111, 112, 113, 139, 140};
+
+struct NamedKey {
+  std::string_view name;  // lower case
+  Keystroke key;
+};
+
+constexpr NamedKey kNamedKeys[] = {
+    {"enter", {kbd::kEnter, 28}},   {"esc", {kbd::kEsc, 1}},
+    {"space", {kbd::kSpace, 57}},   {"backspace", {kbd::kBackspace, 14}},
+    {"tab", {kbd::kTab, 15}},       {"home", {0, kbd::kHome}},
+    {"end", {0, kbd::kEnd}},        {"insert", {0, kbd::kInsert}},
+    {"delete", {0, kbd::kDelete}},  {"pageup", {0, kbd::kPageUp}},
+    {"pagedown", {0, kbd::kPageDown}}, {"up", {0, kbd::kUp}},
+    {"down", {0, kbd::kDown}},      {"left", {0, kbd::kLeft}},
+    {"right", {0, kbd::kRight}},
+};
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// F1..F12 -> 0..11; -1 for anything else.
+int FunctionIndex(std::string_view lower) {
+  if (lower.size() < 2 || lower.size() > 3 || lower[0] != 'f') return -1;
+  int n = 0;
+  for (char c : lower.substr(1)) {
+    if (c < '0' || c > '9') return -1;
+    n = n * 10 + (c - '0');
+  }
+  if (lower[1] == '0' || n < 1 || n > 12) return -1;
+  return n - 1;
+}
+
+int LetterIndex(std::string_view lower) {
+  if (lower.size() != 1 || lower[0] < 'a' || lower[0] > 'z') return -1;
+  return lower[0] - 'a';
+}
+
+std::optional<Keystroke> Modified(std::string_view modifier, std::string_view lower) {
+  const int fn = FunctionIndex(lower);
+  const int letter = LetterIndex(lower);
+  if (modifier == "ctrl") {
+    if (letter >= 0)
+      return Keystroke{static_cast<std::uint8_t>(letter + 1), kLetterScan[letter]};
+    if (fn >= 0) return Keystroke{0, kCtrlFunction[fn]};
+  } else if (modifier == "alt") {
+    if (letter >= 0) return Keystroke{0, kLetterScan[letter]};
+    if (fn >= 0) return Keystroke{0, kAltFunction[fn]};
+    // Alt+1 .. Alt+9, Alt+0 follow the digit row.
+    if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') {
+      const int digit = lower[0] - '0';
+      return Keystroke{0, static_cast<std::uint8_t>(digit == 0 ? 129 : 119 + digit)};
+    }
+  } else if (modifier == "shift") {
+    if (fn >= 0) return Keystroke{0, kShiftFunction[fn]};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Keystroke> KeyForCharacter(char32_t ch) {
+  const int code = platform::UnicodeToCp852(ch);
+  if (code <= 0) return std::nullopt;
+  return Keystroke{static_cast<std::uint8_t>(code), 0};
+}
+
+std::optional<Keystroke> KeyForName(std::string_view name) {
+  if (const auto chars = DecodeUtf8(name); chars && chars->size() == 1)
+    return KeyForCharacter(chars->front());
+  const std::string lower = Lower(name);
+  for (const NamedKey& named : kNamedKeys)
+    if (named.name == lower) return named.key;
+  if (const int fn = FunctionIndex(lower); fn >= 0) return Keystroke{0, kFunction[fn]};
+  const std::size_t plus = lower.find('+');
+  if (plus == std::string::npos || plus == 0) return std::nullopt;
+  return Modified(std::string_view(lower).substr(0, plus),
+                  std::string_view(lower).substr(plus + 1));
+}
+
+std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
+  std::vector<char32_t> chars;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    int extra;
+    char32_t ch;
+    if (lead < 0x80) {
+      extra = 0;
+      ch = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      extra = 1;
+      ch = lead & 0x1F;
+    } else if ((lead & 0xF0) == 0xE0) {
+      extra = 2;
+      ch = lead & 0x0F;
+    } else if ((lead & 0xF8) == 0xF0) {
+      extra = 3;
+      ch = lead & 0x07;
+    } else {
+      return std::nullopt;
+    }
+    if (text.size() - i <= static_cast<std::size_t>(extra)) return std::nullopt;
+    for (int k = 1; k <= extra; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return std::nullopt;
+      ch = (ch << 6) | (next & 0x3F);
+    }
+    // Overlong forms and surrogates are not characters.
+    constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
+    if (ch < kLeast[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
+      return std::nullopt;
+    chars.push_back(ch);
+    i += 1 + extra;
+  }
+  return chars;
+}
+
+}  // namespace replay

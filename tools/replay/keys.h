@@ -1,0 +1,24 @@
+// Keys of the script: names and characters to the keystrokes the keyboard buffer takes.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "tools/replay/script.h"
+
+namespace replay {
+
+// A character as typed: its code page 852 code; nullopt when the code page has none.
+std::optional<Keystroke> KeyForCharacter(char32_t ch);
+
+// A key name of the script: one character (UTF-8), or a named key without regard to case
+// (Enter, Esc, Space, Backspace, Tab, Home, End, Insert, Delete, PageUp, PageDown, Up, Down,
+// Left, Right, F1..F12), Ctrl+<letter>, Alt+<letter>, Alt+<digit>, and Shift+, Ctrl+ or Alt+
+// with F1..F12. Nullopt for anything else.
+std::optional<Keystroke> KeyForName(std::string_view name);
+
+// The characters of a UTF-8 text; nullopt when it is malformed.
+std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text);
+
+}  // namespace replay

@@ -1,0 +1,42 @@
+#include "tools/replay/observations.h"
+
+#include <fstream>
+#include <string_view>
+
+#include "platform/codepage.h"
+#include "platform/frame.h"
+#include "platform/png/png_writer.h"
+#include "platform/screen.h"
+
+namespace replay {
+
+std::string TextScreen() {
+  const platform::Display& display = platform::CurrentDisplay();
+  std::string screen;
+  for (int row = 0; row < platform::kTextRows; ++row) {
+    std::string codes;
+    for (int column = 0; column < platform::kTextColumns; ++column)
+      codes.push_back(static_cast<char>(display.cells[row * platform::kTextColumns + column].ch));
+    // Code 0 shows as a blank too, so it is trimmed like one.
+    const std::size_t last = codes.find_last_not_of(std::string_view(" \0", 2));
+    codes.resize(last == std::string::npos ? 0 : last + 1);
+    screen += platform::Cp852GlyphsToUtf8(codes);
+    screen += '\n';
+  }
+  return screen;
+}
+
+bool WriteScreenshot(const std::filesystem::path& path) {
+  platform::Frame frame;
+  platform::RenderFrame(frame, false);
+  return platform::WritePng(frame, path.string());
+}
+
+bool WriteWholeFile(const std::filesystem::path& path, const std::string& contents) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << contents;
+  file.close();
+  return static_cast<bool>(file);
+}
+
+}  // namespace replay

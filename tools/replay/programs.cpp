@@ -1,0 +1,33 @@
+#include "tools/replay/programs.h"
+
+#ifdef KELVO_HAVE_SHELL
+#include "shell/kelvo_main.h"
+#endif
+#ifdef KELVO_HAVE_UNINSTALL
+#include "uninstall/uninstall_main.h"
+#endif
+
+namespace replay {
+
+std::optional<Program> FindProgram(std::string_view name) {
+#ifdef KELVO_HAVE_SHELL
+  if (name == "kelvo") return Program{"kelvo", [] { KelvoMain(Edition::Kelvo); }, GameStateReport};
+  if (name == "kelvobhc")
+    return Program{"kelvobhc", [] { KelvoMain(Edition::KelvoBhc); }, GameStateReport};
+#endif
+#ifdef KELVO_HAVE_UNINSTALL
+  // The uninstaller keeps no state beyond the progress file it deletes.
+  if (name == "uninstall") return Program{"uninstall", UninstallMain, {}};
+#endif
+  (void)name;
+  return std::nullopt;
+}
+
+std::vector<std::string> ProgramNames() {
+  std::vector<std::string> names;
+  for (const char* name : {"kelvo", "kelvobhc", "uninstall"})
+    if (FindProgram(name)) names.push_back(name);
+  return names;
+}
+
+}  // namespace replay

@@ -1,0 +1,56 @@
+// The replay runner: one program on the virtual host, its input and its observations taken
+// from a script at exact virtual times. A run is deterministic for a given script, start time
+// and set of options, and starts from a fresh machine (platform::StartRun), so one process can
+// play many runs one after another. kelvo-replay is a command line over this; the tests use it
+// directly, with the real programs or with small bodies of their own.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/virtual/virtual_host.h"
+#include "tools/replay/programs.h"
+#include "tools/replay/script.h"
+
+namespace replay {
+
+struct ReplayOptions {
+  Program program;
+  std::string gameDir;    // "": a fresh temporary copy of the built data files
+  std::string configDir;  // "": a fresh temporary folder
+  std::uint32_t clockMs = platform::VirtualHost::kNoon;  // time of day at the start
+  std::optional<std::uint32_t> seed;  // instead of seeding from the time of day
+  std::size_t heapBytes = platform::MachineConfig{}.heapBytes;
+  bool mouse = true;
+  int adapter = platform::MachineConfig{}.displayCode;
+  std::uint64_t maxTimeMs = 600'000;  // of virtual time
+  bool trace = false;                 // log the speaker's changes and the program's end
+};
+
+struct ReplayResult {
+  bool ended = false;       // the program ended; otherwise the time limit stopped it
+  int exitCode = 0;         // the program's exit code, when it ended
+  std::uint64_t endUs = 0;  // virtual time of the end or of the stop
+  std::vector<platform::VirtualHost::ToneChange> tones;
+  // Keystrokes lost to a full keyboard buffer, files that could not be written.
+  std::vector<std::string> warnings;
+  // What kelvo-replay prints: with trace, "T ms tone F", "T ms silence" and "T ms exit CODE";
+  // then "exit CODE at T ms" or "stopped at T ms". One line each, times in whole milliseconds.
+  std::string log;
+
+  // kelvo-replay's own exit code: the program's, or 3 when stopped.
+  int Status() const { return ended ? exitCode : 3; }
+};
+
+// Plays one run. Script commands happen at their times as long as the program runs; once it
+// has ended or been stopped, the shot, text, state and C++ look commands not reached yet run
+// against the last screen and state, and the rest are dropped. The current directory is the
+// same afterwards as before. The screen and the program's variables stay as the run left them
+// for a look, but the run's host is gone: nothing that polls may be called until the next run.
+ReplayResult RunReplay(const ReplayOptions& options, const Script& script);
+
+}  // namespace replay

@@ -1,0 +1,208 @@
+#include "tools/replay/replay.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/interrupts.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
+#include "tools/replay/observations.h"
+#include "tools/replay/run_folders.h"
+
+namespace replay {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t kUsPerMs = 1000;
+
+std::string WholeMs(std::uint64_t us) { return std::to_string(us / kUsPerMs); }
+
+// The program makes the game directory current; the runner's own directory comes back after.
+class CurrentDirGuard {
+ public:
+  CurrentDirGuard() : dir_(fs::current_path()) {}
+  ~CurrentDirGuard() {
+    std::error_code ignored;
+    fs::current_path(dir_, ignored);
+  }
+  CurrentDirGuard(const CurrentDirGuard&) = delete;
+  CurrentDirGuard& operator=(const CurrentDirGuard&) = delete;
+
+ private:
+  fs::path dir_;
+};
+
+// Carries out the script's commands on the machine: as timed actions of the host while the
+// program runs, and the looks not reached once it is over.
+class Player {
+ public:
+  Player(const Script& script, const Program& program, platform::VirtualHost& host,
+         ReplayResult& result)
+      : script_(script), program_(program), host_(host), result_(result),
+        done_(script.commands.size(), false) {}
+
+  void Schedule() {
+    for (std::size_t i = 0; i < script_.commands.size(); ++i) {
+      const Command& command = script_.commands[i];
+      if (command.afterExit) continue;
+      const std::uint64_t atUs = command.atMs * kUsPerMs;
+      switch (command.kind) {
+        case CommandKind::Type:
+          for (std::size_t k = 0; k < command.keys.size(); ++k)
+            host_.At(atUs + k * kTypeIntervalMs * kUsPerMs,
+                     [this, &command, k] { Push(command, command.keys[k]); });
+          break;
+        case CommandKind::Click:
+          host_.At(atUs, [this, &command] {
+            if (command.moves) MoveTo(command.x, command.y);
+            Buttons(buttons_ | command.button);
+          });
+          host_.At(atUs + kClickHoldMs * kUsPerMs,
+                   [this, &command] { Buttons(buttons_ & ~command.button); });
+          break;
+        default:
+          host_.At(atUs, [this, i] { Run(i); });
+          break;
+      }
+    }
+  }
+
+  void ObserveRest() {
+    for (std::size_t i = 0; i < script_.commands.size(); ++i)
+      if (!done_[i] && script_.commands[i].Observes()) Run(i);
+  }
+
+ private:
+  void Run(std::size_t i) {
+    done_[i] = true;
+    const Command& command = script_.commands[i];
+    switch (command.kind) {
+      case CommandKind::Key:
+        Push(command, command.keys.front());
+        break;
+      case CommandKind::Mouse:
+        MoveTo(command.x, command.y);
+        break;
+      case CommandKind::Press:
+        Buttons(buttons_ | command.button);
+        break;
+      case CommandKind::Release:
+        Buttons(buttons_ & ~command.button);
+        break;
+      case CommandKind::Shot:
+        if (!WriteScreenshot(command.path)) CannotWrite(command);
+        break;
+      case CommandKind::Text:
+        if (!WriteWholeFile(command.path, TextScreen())) CannotWrite(command);
+        break;
+      case CommandKind::State:
+        if (!WriteWholeFile(command.path, program_.state ? program_.state() : std::string()))
+          CannotWrite(command);
+        break;
+      case CommandKind::Call:
+        command.call();
+        break;
+      case CommandKind::Type:
+      case CommandKind::Click:
+        break;  // scheduled as their single steps
+    }
+  }
+
+  void Push(const Command& command, const Keystroke& key) {
+    const bool pushed = key.scan == 0 ? kbd::PushChar(key.ch) : kbd::PushKey(key.ch, key.scan);
+    if (!pushed)
+      Warn(command, "a key was lost at " + WholeMs(host_.NowUs()) +
+                        " ms: the keyboard buffer is full");
+  }
+
+  void MoveTo(int x, int y) {
+    x_ = x;
+    y_ = y;
+    placed_ = true;
+    platform::SetHostPointer(x_, y_, buttons_);
+  }
+
+  // A button before any move acts where the driver's pointer is.
+  void Buttons(int buttons) {
+    buttons_ = buttons;
+    if (!placed_) {
+      const platform::PointerView pointer = platform::DriverPointer();
+      x_ = pointer.x;
+      y_ = pointer.y;
+      placed_ = true;
+    }
+    platform::SetHostPointer(x_, y_, buttons_);
+  }
+
+  void CannotWrite(const Command& command) {
+    Warn(command, "cannot write " + command.path.string());
+  }
+
+  void Warn(const Command& command, const std::string& message) {
+    result_.warnings.push_back(ScriptError{command.line, message}.ToString());
+  }
+
+  const Script& script_;
+  const Program& program_;
+  platform::VirtualHost& host_;
+  ReplayResult& result_;
+  std::vector<bool> done_;
+  int x_ = 0, y_ = 0, buttons_ = 0;
+  bool placed_ = false;
+};
+
+std::string Log(const ReplayOptions& options, const ReplayResult& result) {
+  std::string log;
+  if (options.trace) {
+    for (const platform::VirtualHost::ToneChange& tone : result.tones)
+      log += WholeMs(tone.atUs) +
+             (tone.hz == 0 ? " ms silence\n" : " ms tone " + std::to_string(tone.hz) + "\n");
+    if (result.ended)
+      log += WholeMs(result.endUs) + " ms exit " + std::to_string(result.exitCode) + "\n";
+  }
+  if (result.ended)
+    log += "exit " + std::to_string(result.exitCode) + " at " + WholeMs(result.endUs) + " ms\n";
+  else
+    log += "stopped at " + WholeMs(result.endUs) + " ms\n";
+  return log;
+}
+
+}  // namespace
+
+ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
+  if (!options.program.body) throw std::invalid_argument("the replay has no program to run");
+  RunFolders folders(options.gameDir, options.configDir, BuiltDataDir());
+  CurrentDirGuard currentDir;
+  platform::VirtualHost host(options.clockMs);
+  host.SetTimeLimitUs(options.maxTimeMs * kUsPerMs);
+
+  platform::MachineConfig config;
+  config.host = &host;
+  config.gameDir = folders.GameDir().string();
+  config.configDir = folders.ConfigDir().string();
+  config.heapBytes = options.heapBytes;
+  config.mousePresent = options.mouse;
+  config.displayCode = options.adapter;
+  config.seedFixed = options.seed.has_value();
+  config.randomSeed = options.seed.value_or(0);
+  platform::StartRun(config);
+
+  ReplayResult result;
+  Player player(script, options.program, host, result);
+  player.Schedule();
+  try {
+    result.exitCode = platform::RunProgram(options.program.body);
+    result.ended = true;
+    result.endUs = host.EndedAtUs();
+  } catch (const platform::RunStopped& stop) {
+    result.endUs = stop.atUs;
+  }
+  player.ObserveRest();
+  result.tones = host.Tones();
+  result.log = Log(options, result);
+  return result;
+}
+
+}  // namespace replay

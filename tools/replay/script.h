@@ -1,0 +1,82 @@
+// A replay script: what the player does and what is looked at, at given times of the run.
+//
+// One command a line, `#` starts a comment line; any command but `type` may end in a comment
+// that starts with " #". The script's clock starts at 0 and only `wait`, `click` and `type`
+// move it on; every other command happens at the script's time of its line.
+//   wait MS                          the script's clock moves on MS milliseconds
+//   key NAME                         a character, or Enter, Esc, F1, Ctrl+K, Alt+F4, ...
+//   type TEXT                        each character a key, 10 ms apart (TEXT is UTF-8)
+//   mouse X Y                        the pointer moves to screen pixel X, Y
+//   press|release left|right|middle  a mouse button goes down or up
+//   click BUTTON [X Y]               move, press, 50 ms, release
+//   shot FILE.png                    the screen as the player sees it
+//   text FILE                        the text screen as 25 lines of UTF-8
+//   state FILE                       the program's state report as name=value lines
+//   until exit                       what follows happens once the program has ended
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace replay {
+
+// Milliseconds between the characters of `type`, so a long text never overruns the keyboard
+// buffer of a program that reads it.
+constexpr std::uint64_t kTypeIntervalMs = 10;
+// How long `click` holds the button.
+constexpr std::uint64_t kClickHoldMs = 50;
+
+// One keystroke as the keyboard buffer takes it.
+struct Keystroke {
+  std::uint8_t ch = 0;    // code page 852 character code; 0 for an extended key
+  std::uint8_t scan = 0;  // scan code; 0 with a character: taken as typed (kbd::PushChar)
+  bool operator==(const Keystroke&) const = default;
+};
+
+enum class CommandKind { Key, Type, Mouse, Press, Release, Click, Shot, Text, State, Call };
+
+struct Command {
+  CommandKind kind = CommandKind::Key;
+  int line = 0;               // line of the script; 0 for a command added in C++
+  std::uint64_t atMs = 0;     // the script's time of the command
+  bool afterExit = false;     // follows `until exit`
+  std::vector<Keystroke> keys;  // Key: one; Type: one per character
+  int button = 0;             // host button bit: 1 left, 2 right, 4 middle
+  bool moves = false;         // Mouse, and Click with a position
+  int x = 0, y = 0;
+  std::filesystem::path path;      // Shot, Text, State: absolute
+  std::function<void()> call;      // Call: a look at the machine from a C++ test
+
+  // Shot, Text, State and Call still run against the last screen once the program has ended.
+  bool Observes() const;
+};
+
+struct Script {
+  std::vector<Command> commands;  // in the order they happen
+  std::uint64_t endMs = 0;        // the script's clock after its last line
+
+  // Adds a look at the machine at `atMs` of the script's time (after the commands of that
+  // time); like `shot`, it still runs once the program has ended if it was not reached.
+  void AddCall(std::uint64_t atMs, std::function<void()> call);
+};
+
+struct ScriptError {
+  int line;
+  std::string message;
+  std::string ToString() const;  // "line N: message"
+};
+
+struct ParsedScript {
+  Script script;
+  std::vector<ScriptError> errors;  // empty when the script is good
+};
+
+// Parses a whole script. Relative file names are taken from `baseDir`, and each file's folder
+// must exist there.
+ParsedScript ParseScript(std::string_view text, const std::filesystem::path& baseDir);
+
+}  // namespace replay

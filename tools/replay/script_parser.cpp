@@ -1,0 +1,244 @@
+#include "tools/replay/script.h"
+
+#include <charconv>
+#include <system_error>
+#include <utility>
+
+#include "tools/replay/keys.h"
+
+namespace replay {
+
+namespace {
+
+constexpr int kScreenWidth = 640;
+constexpr int kScreenHeight = 480;
+
+bool Blank(char c) { return c == ' ' || c == '\t'; }
+
+std::vector<std::string_view> Words(std::string_view text) {
+  std::vector<std::string_view> words;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    while (i < text.size() && Blank(text[i])) ++i;
+    const std::size_t start = i;
+    while (i < text.size() && !Blank(text[i])) ++i;
+    if (i > start) words.push_back(text.substr(start, i - start));
+  }
+  return words;
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view word, Number& value) {
+  if (word.empty() || word[0] < '0' || word[0] > '9') return false;
+  const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+  return error == std::errc{} && end == word.data() + word.size();
+}
+
+int ButtonBit(std::string_view word) {
+  if (word == "left") return 1;
+  if (word == "right") return 2;
+  if (word == "middle") return 4;
+  return 0;
+}
+
+bool EndsWithPng(std::string_view name) {
+  if (name.size() < 4) return false;
+  std::string end(name.substr(name.size() - 4));
+  for (char& c : end)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return end == ".png";
+}
+
+// Parses one line into `command`; returns the error message, empty when the line is good.
+class LineParser {
+ public:
+  LineParser(const std::filesystem::path& baseDir, std::uint64_t& clockMs)
+      : baseDir_(baseDir), clockMs_(clockMs) {}
+
+  // `word` is the command, `rest` everything after it, `args` the words of `rest` up to a
+  // comment.
+  std::string Parse(std::string_view word, std::string_view rest,
+                    const std::vector<std::string_view>& args, Command& command,
+                    bool& untilExit) {
+    command.atMs = clockMs_;
+    if (word == "type") return Type(rest, command);
+    if (word == "wait") {
+      std::uint64_t ms;
+      if (args.size() != 1 || !ParseNumber(args[0], ms) || ms > kLongestWaitMs)
+        return "wait takes the milliseconds to wait, a whole number";
+      clockMs_ += ms;
+      return {};
+    }
+    if (word == "key") {
+      if (args.size() != 1) return "key takes one key name";
+      const auto key = KeyForName(args[0]);
+      if (!key) return "unknown key \"" + std::string(args[0]) + "\"";
+      command.kind = CommandKind::Key;
+      command.keys.push_back(*key);
+      return {};
+    }
+    if (word == "mouse") {
+      command.kind = CommandKind::Mouse;
+      if (args.size() != 2) return "mouse takes X Y";
+      return Position(args[0], args[1], command);
+    }
+    if (word == "press" || word == "release" || word == "click") {
+      command.kind = word == "press"     ? CommandKind::Press
+                     : word == "release" ? CommandKind::Release
+                                         : CommandKind::Click;
+      const bool click = command.kind == CommandKind::Click;
+      if (args.empty() || args.size() > (click ? 3u : 1u) || args.size() == 2)
+        return click ? "click takes left, right or middle, and may take X Y"
+                     : std::string(word) + " takes left, right or middle";
+      command.button = ButtonBit(args[0]);
+      if (command.button == 0) return "unknown mouse button \"" + std::string(args[0]) + "\"";
+      if (click) {
+        if (args.size() == 3) {
+          if (std::string error = Position(args[1], args[2], command); !error.empty())
+            return error;
+        }
+        clockMs_ += kClickHoldMs;
+      }
+      return {};
+    }
+    if (word == "shot" || word == "text" || word == "state") {
+      command.kind = word == "shot"   ? CommandKind::Shot
+                     : word == "text" ? CommandKind::Text
+                                      : CommandKind::State;
+      if (args.size() != 1) return std::string(word) + " takes one file name";
+      if (command.kind == CommandKind::Shot && !EndsWithPng(args[0]))
+        return "shot writes a .png file";
+      return File(args[0], command);
+    }
+    if (word == "until") {
+      if (args.size() != 1 || args[0] != "exit") return "until takes \"exit\"";
+      untilExit = true;
+      return {};
+    }
+    return "unknown command \"" + std::string(word) + "\"";
+  }
+
+ private:
+  // A day: far beyond any run's time limit, small enough that the clock cannot overflow.
+  static constexpr std::uint64_t kLongestWaitMs = 24ull * 3600 * 1000;
+
+  std::string Type(std::string_view rest, Command& command) {
+    command.kind = CommandKind::Type;
+    // The text is everything after the one blank that follows the word.
+    const std::string_view text = rest.empty() ? rest : rest.substr(1);
+    const auto chars = DecodeUtf8(text);
+    if (!chars) return "type: the text is not UTF-8";
+    if (chars->empty()) return "type takes a text";
+    for (char32_t ch : *chars) {
+      const auto key = KeyForCharacter(ch);
+      if (!key) return "type: no key types U+" + Hex(ch);
+      command.keys.push_back(*key);
+    }
+    clockMs_ += kTypeIntervalMs * command.keys.size();
+    return {};
+  }
+
+  static std::string Hex(char32_t ch) {
+    char digits[8];
+    const auto [end, error] = std::to_chars(digits, digits + sizeof digits,
+                                            static_cast<std::uint32_t>(ch), 16);
+    std::string hex(digits, end);
+    for (char& c : hex)
+      if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+    return std::string(hex.size() < 4 ? 4 - hex.size() : 0, '0') + hex;
+  }
+
+  static std::string Position(std::string_view xWord, std::string_view yWord,
+                              Command& command) {
+    if (!ParseNumber(xWord, command.x) || command.x >= kScreenWidth)
+      return "X must be a whole number 0..639";
+    if (!ParseNumber(yWord, command.y) || command.y >= kScreenHeight)
+      return "Y must be a whole number 0..479";
+    command.moves = true;
+    return {};
+  }
+
+  std::string File(std::string_view name, Command& command) {
+    std::filesystem::path path(name);
+    if (path.is_relative()) path = baseDir_ / path;
+    path = path.lexically_normal();
+    if (!path.has_filename()) return "\"" + std::string(name) + "\" is not a file name";
+    std::error_code error;
+    if (!std::filesystem::is_directory(path.parent_path(), error))
+      return "no folder " + path.parent_path().string();
+    command.path = path;
+    return {};
+  }
+
+  const std::filesystem::path& baseDir_;
+  std::uint64_t& clockMs_;
+};
+
+}  // namespace
+
+bool Command::Observes() const {
+  return kind == CommandKind::Shot || kind == CommandKind::Text || kind == CommandKind::State ||
+         kind == CommandKind::Call;
+}
+
+void Script::AddCall(std::uint64_t atMs, std::function<void()> call) {
+  Command command;
+  command.kind = CommandKind::Call;
+  command.atMs = atMs;
+  command.call = std::move(call);
+  auto place = commands.begin();
+  while (place != commands.end() && !place->afterExit && place->atMs <= atMs) ++place;
+  commands.insert(place, std::move(command));
+}
+
+std::string ScriptError::ToString() const {
+  return "line " + std::to_string(line) + ": " + message;
+}
+
+ParsedScript ParseScript(std::string_view text, const std::filesystem::path& baseDir) {
+  ParsedScript parsed;
+  std::uint64_t clockMs = 0;
+  bool untilExit = false;
+  LineParser parser(baseDir, clockMs);
+  int lineNumber = 0;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view line = text.substr(start, end - start);
+    start = end + 1;
+    ++lineNumber;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+
+    std::size_t first = 0;
+    while (first < line.size() && Blank(line[first])) ++first;
+    line.remove_prefix(first);
+    if (line.empty() || line[0] == '#') continue;
+
+    std::size_t wordEnd = 0;
+    while (wordEnd < line.size() && !Blank(line[wordEnd])) ++wordEnd;
+    const std::string_view word = line.substr(0, wordEnd);
+    const std::string_view rest = line.substr(wordEnd);
+    std::vector<std::string_view> args = Words(rest);
+    // A comment starts at a word that begins with '#'; the key named "#" is not one.
+    for (std::size_t i = word == "key" ? 1 : 0; i < args.size(); ++i) {
+      if (args[i][0] == '#') {
+        args.resize(i);
+        break;
+      }
+    }
+
+    Command command;
+    command.line = lineNumber;
+    command.afterExit = untilExit;
+    const std::string error = parser.Parse(word, rest, args, command, untilExit);
+    if (!error.empty())
+      parsed.errors.push_back({lineNumber, error});
+    else if (word != "wait" && word != "until")
+      parsed.script.commands.push_back(std::move(command));
+  }
+  parsed.script.endMs = clockMs;
+  return parsed;
+}
+
+}  // namespace replay
