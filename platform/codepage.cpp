@@ -1,0 +1,149 @@
+#include "platform/codepage.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// What each code of code page 852 shows, in rows of sixteen codes.
+constexpr std::array<char32_t, 256> kCp852 = {
+    // 00h: blank, then the PC's graphic symbols ☺ ☻ ♥ ♦ ♣ ♠ • ◘ ○ ◙ ♂ ♀ ♪ ♫ ☼
+    0x0000, 0x263A, 0x263B, 0x2665, 0x2666, 0x2663, 0x2660, 0x2022,
+    0x25D8, 0x25CB, 0x25D9, 0x2642, 0x2640, 0x266A, 0x266B, 0x263C,
+    // 10h: ► ◄ ↕ ‼ ¶ § ▬ ↨ ↑ ↓ → ← ∟ ↔ ▲ ▼
+    0x25BA, 0x25C4, 0x2195, 0x203C, 0x00B6, 0x00A7, 0x25AC, 0x21A8,
+    0x2191, 0x2193, 0x2192, 0x2190, 0x221F, 0x2194, 0x25B2, 0x25BC,
+    // 20h..7Eh: ASCII
+    0x0020, 0x0021, 0x0022, 0x0023, 0x0024, 0x0025, 0x0026, 0x0027,
+    0x0028, 0x0029, 0x002A, 0x002B, 0x002C, 0x002D, 0x002E, 0x002F,
+    0x0030, 0x0031, 0x0032, 0x0033, 0x0034, 0x0035, 0x0036, 0x0037,
+    0x0038, 0x0039, 0x003A, 0x003B, 0x003C, 0x003D, 0x003E, 0x003F,
+    0x0040, 0x0041, 0x0042, 0x0043, 0x0044, 0x0045, 0x0046, 0x0047,
+    0x0048, 0x0049, 0x004A, 0x004B, 0x004C, 0x004D, 0x004E, 0x004F,
+    0x0050, 0x0051, 0x0052, 0x0053, 0x0054, 0x0055, 0x0056, 0x0057,
+    0x0058, 0x0059, 0x005A, 0x005B, 0x005C, 0x005D, 0x005E, 0x005F,
+    0x0060, 0x0061, 0x0062, 0x0063, 0x0064, 0x0065, 0x0066, 0x0067,
+    0x0068, 0x0069, 0x006A, 0x006B, 0x006C, 0x006D, 0x006E, 0x006F,
+    0x0070, 0x0071, 0x0072, 0x0073, 0x0074, 0x0075, 0x0076, 0x0077,
+    // 78h: x y z { | } ~ ⌂
+    0x0078, 0x0079, 0x007A, 0x007B, 0x007C, 0x007D, 0x007E, 0x2302,
+    // 80h: Ç ü é â ä ů ć ç ł ë Ő ő î Ź Ä Ć
+    0x00C7, 0x00FC, 0x00E9, 0x00E2, 0x00E4, 0x016F, 0x0107, 0x00E7,
+    0x0142, 0x00EB, 0x0150, 0x0151, 0x00EE, 0x0179, 0x00C4, 0x0106,
+    // 90h: É Ĺ ĺ ô ö Ľ ľ Ś ś Ö Ü Ť ť Ł × č
+    0x00C9, 0x0139, 0x013A, 0x00F4, 0x00F6, 0x013D, 0x013E, 0x015A,
+    0x015B, 0x00D6, 0x00DC, 0x0164, 0x0165, 0x0141, 0x00D7, 0x010D,
+    // A0h: á í ó ú Ą ą Ž ž Ę ę ¬ ź Č ş « »
+    0x00E1, 0x00ED, 0x00F3, 0x00FA, 0x0104, 0x0105, 0x017D, 0x017E,
+    0x0118, 0x0119, 0x00AC, 0x017A, 0x010C, 0x015F, 0x00AB, 0x00BB,
+    // B0h: ░ ▒ ▓ │ ┤ Á Â Ě Ş ╣ ║ ╗ ╝ Ż ż ┐
+    0x2591, 0x2592, 0x2593, 0x2502, 0x2524, 0x00C1, 0x00C2, 0x011A,
+    0x015E, 0x2563, 0x2551, 0x2557, 0x255D, 0x017B, 0x017C, 0x2510,
+    // C0h: └ ┴ ┬ ├ ─ ┼ Ă ă ╚ ╔ ╩ ╦ ╠ ═ ╬ ¤
+    0x2514, 0x2534, 0x252C, 0x251C, 0x2500, 0x253C, 0x0102, 0x0103,
+    0x255A, 0x2554, 0x2569, 0x2566, 0x2560, 0x2550, 0x256C, 0x00A4,
+    // D0h: đ Đ Ď Ë ď Ň Í Î ě ┘ ┌ █ ▄ Ţ Ů ▀
+    0x0111, 0x0110, 0x010E, 0x00CB, 0x010F, 0x0147, 0x00CD, 0x00CE,
+    0x011B, 0x2518, 0x250C, 0x2588, 0x2584, 0x0162, 0x016E, 0x2580,
+    // E0h: Ó ß Ô Ń ń ň Š š Ŕ Ú ŕ Ű ý Ý ţ ´
+    0x00D3, 0x00DF, 0x00D4, 0x0143, 0x0144, 0x0148, 0x0160, 0x0161,
+    0x0154, 0x00DA, 0x0155, 0x0170, 0x00FD, 0x00DD, 0x0163, 0x00B4,
+    // F0h: soft hyphen ˝ ˛ ˇ ˘ § ÷ ¸ ° ¨ ˙ ű Ř ř ■ no-break space
+    0x00AD, 0x02DD, 0x02DB, 0x02C7, 0x02D8, 0x00A7, 0x00F7, 0x00B8,
+    0x00B0, 0x00A8, 0x02D9, 0x0171, 0x0158, 0x0159, 0x25A0, 0x00A0,
+};
+
+void AppendUtf8(std::string& out, char32_t ch) {
+  if (ch < 0x80) {
+    out += static_cast<char>(ch);
+  } else if (ch < 0x800) {
+    out += static_cast<char>(0xC0 | (ch >> 6));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  } else {
+    // Every character of the code page lies in the Basic Multilingual Plane.
+    out += static_cast<char>(0xE0 | (ch >> 12));
+    out += static_cast<char>(0x80 | ((ch >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (ch & 0x3F));
+  }
+}
+
+bool IsTextControl(std::uint8_t code) { return code == '\t' || code == '\n' || code == '\r'; }
+
+}  // namespace
+
+char32_t Cp852ToUnicode(std::uint8_t code) { return kCp852[code]; }
+
+int UnicodeToCp852(char32_t ch) {
+  if (ch < 0x20 || ch == 0x7F) return static_cast<int>(ch);
+  if (ch == 0x00A7) return 0xF5;
+  for (int code = 0; code < 256; ++code) {
+    if (kCp852[code] == ch) return code;
+  }
+  return -1;
+}
+
+std::string Utf8ToCp852(std::string_view utf8) {
+  std::string out;
+  out.reserve(utf8.size());
+  std::size_t i = 0;
+  while (i < utf8.size()) {
+    const auto lead = static_cast<unsigned char>(utf8[i]);
+    std::size_t length = 0;
+    char32_t ch = 0;
+    char32_t smallest = 0;
+    if (lead < 0x80) {
+      length = 1;
+      ch = lead;
+    } else if ((lead & 0xE0) == 0xC0) {
+      length = 2;
+      ch = lead & 0x1F;
+      smallest = 0x80;
+    } else if ((lead & 0xF0) == 0xE0) {
+      length = 3;
+      ch = lead & 0x0F;
+      smallest = 0x800;
+    } else if ((lead & 0xF8) == 0xF0) {
+      length = 4;
+      ch = lead & 0x07;
+      smallest = 0x10000;
+    } else {
+      ++i;  // a continuation byte or an invalid lead byte
+      continue;
+    }
+    std::size_t used = 1;
+    while (used < length && i + used < utf8.size() &&
+           (static_cast<unsigned char>(utf8[i + used]) & 0xC0) == 0x80) {
+      ch = (ch << 6) | (static_cast<unsigned char>(utf8[i + used]) & 0x3F);
+      ++used;
+    }
+    // A cut-short sequence is dropped as a whole; the byte that cut it starts the next one.
+    i += used;
+    if (used < length) continue;
+    if (ch < smallest || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) continue;
+    const int code = UnicodeToCp852(ch);
+    out += static_cast<char>(code < 0 ? '?' : code);
+  }
+  return out;
+}
+
+std::string Cp852ToUtf8(std::string_view cp852) {
+  std::string out;
+  out.reserve(cp852.size() * 2);
+  for (const char c : cp852) {
+    const auto code = static_cast<std::uint8_t>(c);
+    AppendUtf8(out, IsTextControl(code) ? char32_t{code} : kCp852[code]);
+  }
+  return out;
+}
+
+std::string Cp852GlyphsToUtf8(std::string_view cp852) {
+  std::string out;
+  out.reserve(cp852.size() * 2);
+  for (const char c : cp852) {
+    const auto code = static_cast<std::uint8_t>(c);
+    AppendUtf8(out, code == 0 ? char32_t{' '} : kCp852[code]);
+  }
+  return out;
+}
+
+}  // namespace platform
