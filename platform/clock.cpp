@@ -11,14 +11,16 @@ namespace {
 constexpr std::uint64_t kTimerHz = 1193182;
 constexpr std::uint64_t kCountsPerTick = 65536;
 constexpr std::uint32_t kTicksPerDay = 0x1800B0;
-constexpr std::uint64_t kDayUs = 86'400'000'000ull;
 
+// Ticks count on from the start's time of day and start again after the BIOS day of 0x1800B0
+// ticks, a tenth of a second short of 24 hours, as on a PC: the clock never runs backwards.
+// (The product stays inside 64 bits for runs of half a year.)
 std::uint32_t TicksNow() {
   auto& host = platform::CurrentHost();
-  const std::uint64_t timeOfDayUs =
-      (std::uint64_t{host.StartTimeOfDayMs()} * 1000 + host.NowUs()) % kDayUs;
-  const auto ticks = static_cast<std::uint32_t>(timeOfDayUs * kTimerHz / (kCountsPerTick * 1'000'000));
-  return ticks % kTicksPerDay;
+  const std::uint64_t sinceMidnightUs =
+      std::uint64_t{host.StartTimeOfDayMs()} * 1000 + host.NowUs();
+  return static_cast<std::uint32_t>(sinceMidnightUs * kTimerHz / (kCountsPerTick * 1'000'000) %
+                                    kTicksPerDay);
 }
 
 }  // namespace

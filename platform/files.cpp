@@ -155,7 +155,9 @@ long ReadIntLine(TextFile& file) {
   const bool negative = c == '-';
   if (c == '-' || c == '+') c = std::getc(f);
   std::uint64_t value = 0;
-  for (; c >= '0' && c <= '9'; c = std::getc(f)) value = value * 10 + static_cast<unsigned>(c - '0');
+  for (; c >= '0' && c <= '9'; c = std::getc(f)) {
+    value = value * 10 + static_cast<unsigned>(c - '0');
+  }
   while (c != EOF && c != '\n' && c != '\r' && c != kCtrlZ) c = std::getc(f);
   if (c == '\r') {
     const int next = std::getc(f);

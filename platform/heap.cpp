@@ -16,12 +16,13 @@ namespace heap {
 namespace {
 
 constexpr std::uint32_t kGrain = 8;
-constexpr const char* kInvalidPointerMessage = "Runtime error 204: invalid pointer operation";
 
-// The arena, and its free blocks by offset (never two adjacent: freeing merges them).
+// The arena, its free blocks by offset (never two adjacent: freeing merges them) and the
+// blocks given out, so that only those can be freed.
 struct Arena {
   std::vector<std::uint64_t> words;
   std::map<std::uint32_t, std::uint32_t> freeBlocks;
+  std::map<std::uint32_t, std::uint32_t> usedBlocks;
 };
 
 Arena arena;
@@ -32,8 +33,6 @@ std::uint32_t Rounded(std::uint32_t size) {
 }
 
 std::uint8_t* Base() { return reinterpret_cast<std::uint8_t*>(arena.words.data()); }
-
-std::uint32_t ArenaBytes() { return static_cast<std::uint32_t>(arena.words.size() * kGrain); }
 
 [[noreturn]] void Stop(int code, const std::string& message) {
   con::WriteLn(message);
@@ -49,6 +48,7 @@ void* GetMem(std::uint32_t size) {
     const auto [offset, length] = *it;
     arena.freeBlocks.erase(it);
     if (length > need) arena.freeBlocks.emplace(offset + need, length - need);
+    arena.usedBlocks.emplace(offset, need);
     return Base() + offset;
   }
   Stop(kOutOfMemoryExit, "Runtime error 203: out of memory, " + std::to_string(size) +
@@ -58,35 +58,30 @@ void* GetMem(std::uint32_t size) {
 
 void FreeMem(void* block, std::uint32_t size) {
   if (block == nullptr) return;
-  const std::uint32_t length = Rounded(size);
   const auto address = reinterpret_cast<std::uintptr_t>(block);
   const auto base = reinterpret_cast<std::uintptr_t>(Base());
-  const bool inside = address >= base && address - base < ArenaBytes() &&
-                      (address - base) % kGrain == 0 &&
-                      address - base + std::uint64_t{length} <= ArenaBytes();
-  if (!inside) Stop(kInvalidPointerExit, kInvalidPointerMessage);
-  const auto offset = static_cast<std::uint32_t>(address - base);
-  auto next = arena.freeBlocks.lower_bound(offset);
-  const bool overlapsNext = next != arena.freeBlocks.end() && next->first < offset + length;
-  const bool overlapsPrevious =
-      next != arena.freeBlocks.begin() && std::prev(next)->first + std::prev(next)->second > offset;
-  if (overlapsNext || overlapsPrevious) {
-    Stop(kInvalidPointerExit, kInvalidPointerMessage);
+  const bool inArena = address >= base && address - base < arena.words.size() * kGrain;
+  const auto used = inArena ? arena.usedBlocks.find(static_cast<std::uint32_t>(address - base))
+                            : arena.usedBlocks.end();
+  if (used == arena.usedBlocks.end() || used->second != Rounded(size)) {
+    Stop(kInvalidPointerExit, "Runtime error 204: invalid pointer operation");
   }
-  std::uint32_t mergedOffset = offset, mergedLength = length;
+  std::uint32_t offset = used->first, length = used->second;
+  arena.usedBlocks.erase(used);
+  auto next = arena.freeBlocks.lower_bound(offset);
   if (next != arena.freeBlocks.end() && next->first == offset + length) {
-    mergedLength += next->second;
+    length += next->second;
     next = arena.freeBlocks.erase(next);
   }
   if (next != arena.freeBlocks.begin()) {
     auto previous = std::prev(next);
     if (previous->first + previous->second == offset) {
-      mergedOffset = previous->first;
-      mergedLength += previous->second;
+      offset = previous->first;
+      length += previous->second;
       arena.freeBlocks.erase(previous);
     }
   }
-  arena.freeBlocks.emplace(mergedOffset, mergedLength);
+  arena.freeBlocks.emplace(offset, length);
 }
 
 std::uint32_t MaxAvail() {
@@ -109,7 +104,10 @@ void ResetHeap(std::size_t bytes) {
   const std::size_t words = std::min<std::size_t>(bytes, UINT32_MAX) / heap::kGrain;
   heap::arena.words.assign(words, 0);
   heap::arena.freeBlocks.clear();
-  if (words > 0) heap::arena.freeBlocks.emplace(0, static_cast<std::uint32_t>(words * heap::kGrain));
+  heap::arena.usedBlocks.clear();
+  if (words > 0) {
+    heap::arena.freeBlocks.emplace(0, static_cast<std::uint32_t>(words * heap::kGrain));
+  }
 }
 
 }  // namespace platform::detail

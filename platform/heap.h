@@ -14,8 +14,8 @@ constexpr int kOutOfMemoryExit = 203;
 constexpr int kInvalidPointerExit = 204;
 
 void* GetMem(std::uint32_t size);
-// `size` is the size it was allocated with. Freeing nullptr does nothing; freeing a block that
-// is not allocated ends the program.
+// `size` is the size it was allocated with. Freeing nullptr does nothing; freeing anything but
+// an allocated block with its size ends the program.
 void FreeMem(void* block, std::uint32_t size);
 std::uint32_t MaxAvail();  // the largest free block
 std::uint32_t MemAvail();  // all free bytes
