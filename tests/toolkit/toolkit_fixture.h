@@ -1,0 +1,128 @@
+// A fresh machine in graphics mode for each toolkit test, with the mouse driver reset, and
+// helpers that schedule the player's keys and clicks at virtual times.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics.h"
+#include "platform/interrupts.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "platform/virtual/virtual_host.h"
+#include "support/sound_switch.h"
+#include "toolkit/mouse.h"
+
+using Screen = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
+
+// One keystroke: a character, or an extended key (character 0 and its scan code).
+struct Stroke {
+  std::uint8_t ch = 0;
+  std::uint8_t scan = 0;
+};
+inline Screen Now() { return platform::CurrentDisplay().pixels; }
+inline int At(const Screen& screen, int x, int y) { return screen[y * gfx::kWidth + x]; }
+
+inline constexpr Stroke kHomeKey{0, kbd::kHome};
+inline constexpr Stroke kEndKey{0, kbd::kEnd};
+inline constexpr Stroke kLeftKey{0, kbd::kLeft};
+inline constexpr Stroke kRightKey{0, kbd::kRight};
+inline constexpr Stroke kDeleteKey{0, kbd::kDelete};
+inline constexpr Stroke kF1Key{0, kbd::kF1};
+inline constexpr Stroke kBackspaceKey{kbd::kBackspace, 0};
+inline constexpr Stroke kEnterKey{kbd::kEnter, 0};
+inline constexpr Stroke kEscKey{kbd::kEsc, 0};
+
+class ToolkitTest : public ::testing::Test {
+ protected:
+  static constexpr std::uint64_t kMs = 1000;
+
+  void SetUp() override { StartMachine(384 * 1024); }
+  void TearDown() override { BindSoundSwitch(nullptr); }
+
+  void StartMachine(std::size_t heapBytes) {
+    host_ = std::make_unique<platform::VirtualHost>();
+    // A dialog that never ends fails its test instead of hanging it.
+    host_->SetTimeLimitUs(120'000 * kMs);
+    platform::MachineConfig config;
+    config.host = host_.get();
+    config.heapBytes = heapBytes;
+    platform::StartRun(config);
+    ResetMouseLayer();
+    soundOn_ = true;
+    BindSoundSwitch(&soundOn_);
+
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / "kelvo_toolkit_tests";
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / std::string(gfx::kDriverFileName), std::ios::binary)
+        << gfx::kDriverFileSignature;
+    int driver = gfx::kDriverVga;
+    int mode = gfx::kModeVgaHi;
+    gfx::InitGraph(driver, mode, dir.string());
+    ASSERT_EQ(gfx::GraphResult(), gfx::kGrOk);
+    ASSERT_TRUE(MouseReset());
+  }
+
+  platform::VirtualHost& Host() { return *host_; }
+
+  void Key(std::uint64_t atMs, Stroke stroke) {
+    host_->At(atMs * kMs, [stroke] {
+      if (stroke.ch == 0) {
+        kbd::PushExtended(stroke.scan);
+      } else {
+        kbd::PushChar(stroke.ch);
+      }
+    });
+  }
+  void Key(std::uint64_t atMs, std::uint8_t ch) { Key(atMs, Stroke{ch, 0}); }
+  // The strokes 20 ms apart from `fromMs` on, so that each finds the dialog waiting (a beep
+  // takes 10 ms, and keys typed meanwhile are thrown away); returns the time after the last.
+  static constexpr std::uint64_t kKeyIntervalMs = 20;
+  std::uint64_t Keys(std::uint64_t fromMs, const std::vector<Stroke>& strokes) {
+    for (const Stroke& stroke : strokes) {
+      Key(fromMs, stroke);
+      fromMs += kKeyIntervalMs;
+    }
+    return fromMs;
+  }
+
+  // The host's pointer at (x, y) with `buttons` down (bit 0 left, 1 right, 2 middle).
+  void Pointer(std::uint64_t atMs, int x, int y, int buttons) {
+    host_->At(atMs * kMs, [x, y, buttons] { platform::SetHostPointer(x, y, buttons); });
+  }
+  // Press at (x, y), hold 50 ms, release where `releaseX`, `releaseY` say.
+  void Click(std::uint64_t atMs, int x, int y, int buttons = 1) { Click(atMs, x, y, buttons, x, y); }
+  void Click(std::uint64_t atMs, int x, int y, int buttons, int releaseX, int releaseY) {
+    Pointer(atMs, x, y, buttons);
+    Pointer(atMs + 50, releaseX, releaseY, 0);
+  }
+
+  // The screen as it is at `atMs`, taken while the program waits there.
+  std::shared_ptr<Screen> ScreenAt(std::uint64_t atMs) {
+    auto screen = std::make_shared<Screen>();
+    host_->At(atMs * kMs, [screen] { *screen = platform::CurrentDisplay().pixels; });
+    return screen;
+  }
+  // Fills the screen with a pattern of all 16 colours, so a restore that is off by a pixel or
+  // a colour shows.
+  static void PaintBackdrop() {
+    for (int y = 0; y < gfx::kHeight; ++y) {
+      for (int x = 0; x < gfx::kWidth; ++x) gfx::PutPixel(x, y, (x * 7 + y * 3 + x / 5) % 16);
+    }
+  }
+
+  bool soundOn_ = true;
+
+ private:
+  std::unique_ptr<platform::VirtualHost> host_;
+};
