@@ -1,0 +1,35 @@
+// What a key pressed in the window means to the game: the BIOS keystroke it makes, or the
+// window's own Alt+Enter. Printable characters are not made here: they come as text input
+// (so that any keyboard layout gives the right letter) and only keys without text, or keys
+// whose modifiers change their meaning, are mapped.
+#pragma once
+
+#include <SDL2/SDL_keyboard.h>
+
+#include <cstdint>
+
+namespace platform::sdl {
+
+struct Keystroke {
+  bool extended = false;   // 0 followed by `code`
+  std::uint8_t code = 0;   // character code, or the scan code of an extended key
+  bool operator==(const Keystroke&) const = default;
+};
+
+enum class KeyEffect {
+  kNone,              // nothing; a printable key's text input follows
+  kKeystroke,         // `keystroke` goes into the keyboard buffer
+  kToggleFullscreen,  // Alt+Enter
+};
+
+struct KeyMapping {
+  KeyEffect effect = KeyEffect::kNone;
+  Keystroke keystroke;
+  bool operator==(const KeyMapping&) const = default;
+};
+
+// A key going down (or repeating) with the modifiers held. Left Alt is the Alt of Alt+letter;
+// right Alt is AltGr on most layouts and so types text. Ctrl with Alt also counts as AltGr.
+KeyMapping MapKeyDown(SDL_Keycode sym, SDL_Scancode scancode, std::uint16_t mod);
+
+}  // namespace platform::sdl
