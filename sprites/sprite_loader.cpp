@@ -1,0 +1,42 @@
+#include "sprites/sprite_loader.h"
+
+#include <string>
+
+#include "platform/files.h"
+#include "platform/graphics.h"
+#include "platform/heap.h"
+#include "sprites/picture_kinds.h"
+#include "support/beep.h"
+#include "support/io_check.h"
+
+void LoadSprite(SpriteBuffer& buffer, std::string_view fileName) {
+  const std::string name = CutFileName(fileName);
+  const PictureKind* kind = PictureKindOf(SplitFileName(name).extension);
+  if (kind == nullptr || !kind->sprite) return;
+  const std::uint32_t size = BlockBytes(*kind);
+  // Asked on every load, also into a block that is already there.
+  if (heap::MaxAvail() < size) {
+    Beep(440, 440);
+    return;
+  }
+  dos::RecordFile file;
+  dos::Reset(file, name, size);
+  CheckError();
+  if (LastError != 0) return;
+  if (buffer == nullptr) buffer = static_cast<SpriteBuffer>(heap::GetMem(size));
+  ReadPictureBlock(file, buffer, *kind);
+  dos::Close(file);
+}
+
+void PutSprite(int x, int y, SpriteBuffer buffer) {
+  if (buffer == nullptr) return;
+  gfx::PutImage(x, y, buffer, gfx::kCopyPut);
+}
+
+void ReleaseSprite(SpriteBuffer& buffer) {
+  if (buffer == nullptr) return;
+  const int width = (buffer[0] | buffer[1] << 8) + 1;
+  const int height = (buffer[2] | buffer[3] << 8) + 1;
+  heap::FreeMem(buffer, gfx::ImageBytes(width, height));
+  buffer = nullptr;
+}
