@@ -1,0 +1,85 @@
+// What the graphics kernel costs on the paths the game repeats: presenting a frame, putting a
+// screen strip, a full-screen flood fill and a line of text.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/frame.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "platform/virtual/virtual_host.h"
+
+namespace {
+
+// A fresh machine with a busy graphics screen.
+struct Machine {
+  Machine() {
+    platform::MachineConfig config;
+    config.host = &host;
+    platform::StartRun(config);
+    platform::CurrentDisplay().graphics = true;
+    for (int y = 0; y <= gfx::kMaxY; ++y) {
+      for (int x = 0; x <= gfx::kMaxX; ++x) gfx::PutPixel(x, y, (x / 8 + y / 4) % 16);
+    }
+  }
+  platform::VirtualHost host;
+};
+
+void BM_RenderGraphicsFrame(benchmark::State& state) {
+  Machine machine;
+  gfx::SetBkColor(3);
+  platform::Frame frame;
+  for (auto _ : state) {
+    platform::RenderFrame(frame, false);
+    benchmark::DoNotOptimize(frame.rgb.data());
+  }
+}
+BENCHMARK(BM_RenderGraphicsFrame);
+
+void BM_PutImageMiddleStrip(benchmark::State& state) {
+  Machine machine;
+  std::vector<std::uint8_t> block(gfx::ImageSize(0, 181, 639, 369));
+  gfx::GetImage(0, 181, 639, 369, block.data());
+  for (auto _ : state) {
+    gfx::PutImage(0, 181, block.data(), gfx::kCopyPut);
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(block.size()));
+}
+BENCHMARK(BM_PutImageMiddleStrip);
+
+void BM_GetImageMiddleStrip(benchmark::State& state) {
+  Machine machine;
+  std::vector<std::uint8_t> block(gfx::ImageSize(0, 181, 639, 369));
+  for (auto _ : state) {
+    gfx::GetImage(0, 181, 639, 369, block.data());
+    benchmark::DoNotOptimize(block.data());
+  }
+}
+BENCHMARK(BM_GetImageMiddleStrip);
+
+// No border anywhere: each fill covers all 307,200 pixels, in the interleave pattern.
+void BM_FloodFillFullScreen(benchmark::State& state) {
+  Machine machine;
+  gfx::ClearDevice();
+  gfx::SetFillStyle(gfx::kInterleaveFill, 14);
+  for (auto _ : state) {
+    gfx::FloodFill(320, 240, 15);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FloodFillFullScreen);
+
+void BM_TextLine80Characters(benchmark::State& state) {
+  Machine machine;
+  gfx::SetColor(15);
+  const std::string line(80, 'W');
+  for (auto _ : state) {
+    gfx::OutTextXY(0, 200, line);
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_TextLine80Characters);
+
+}  // namespace
