@@ -191,6 +191,13 @@ TEST_F(InputDialogTest, ButtonsConfirmAndCancel) {
   Click(t + 100, 370, 250);
   EXPECT_EQ(InputDialog(kNameTitle, 20, "ab", false), "ab");
 
+  // Esc typed while " OK " is held is read in the same pass: confirmed wins.
+  t = Host().NowUs() / kMs;
+  Keys(t + 20, Typing{"xy"}.strokes);
+  Click(t + 100, 320, 250);
+  Key(t + 120, kEscKey);
+  EXPECT_EQ(InputDialog(kNameTitle, 20, "ab", false), "abxy");
+
   // A right or middle click on either button confirms or cancels nothing.
   t = Host().NowUs() / kMs;
   Click(t + 20, 370, 250, 4);
