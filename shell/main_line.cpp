@@ -1,0 +1,56 @@
+#include "platform/console.h"
+#include "platform/graphics.h"
+#include "platform/heap.h"
+#include "missions/duel.h"
+#include "missions/iraq_mission.h"
+#include "missions/usa_mission.h"
+#include "shell/edition.h"
+#include "shell/game_state.h"
+#include "shell/hall_of_fame.h"
+#include "shell/kelvo_main.h"
+#include "shell/main_menu.h"
+#include "shell/progress_file.h"
+#include "shell/startup_cheat.h"
+#include "sprites/sprite_loader.h"
+#include "support/sound_switch.h"
+#include "support/support_start.h"
+#include "toolkit/mouse.h"
+#include "toolkit/startup_check.h"
+
+void KelvoMain(Edition edition) {
+  // Each module starts fresh: the clock seeds the generator, the pointer counts as hidden.
+  SetEdition(edition);
+  ResetGameState();
+  BindSoundSwitch(&game.soundOn);
+  StartSupport();
+  ResetMouseLayer();
+
+  con::ClrScr();
+  ReadProgressFile();
+  StartupCheck(true, true, true, game.lastKey);
+  game.crosshairSave = heap::GetMem(gfx::ImageSize(0, 0, 30, 30));
+  OfferStartupCheat();
+  game.activeSlots = 1;
+  game.mission = 0;
+  RunMainMenu();
+
+  gfx::ClearDevice();
+  LoadSprite(game.smallFlashSprite, "mvybv.omo");
+  LoadSprite(game.smallBlastSprite, "mvyb.omo");
+  game.playerDown = false;
+  switch (game.mission) {
+    case 1:
+      PlayIraqMission();
+      break;
+    case 2:
+      PlayUsaMission();
+      break;
+    case 3:
+      PlayDuel();
+      break;
+  }
+
+  // The duel, the machine gun and the menu cheat keep a run out of the hall of fame.
+  if (game.mission != 3 && !game.machineGun && game.progress != 3) ShowHallOfFame();
+  gfx::CloseGraph();
+}
