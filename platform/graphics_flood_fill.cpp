@@ -13,9 +13,11 @@ void FloodFill(int x, int y, int border) {
   border &= 15;
   if (!detail::OnScreen(x, y) || detail::Row(y)[x] == border) return;
 
+  const std::uint8_t* pixels = detail::Row(0);
   std::vector<std::uint8_t> visited(kWidth * kHeight, 0);
   const auto open = [&](int px, int py) {
-    return visited[py * kWidth + px] == 0 && detail::Row(py)[px] != border;
+    const int i = py * kWidth + px;
+    return visited[i] == 0 && pixels[i] != border;
   };
   std::vector<Point> seeds{{x, y}};
   while (!seeds.empty()) {

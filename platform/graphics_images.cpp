@@ -38,6 +38,13 @@ constexpr std::array<std::uint64_t, 256> MakeSpread() {
 }
 constexpr std::array<std::uint64_t, 256> kSpread = MakeSpread();
 
+// The reverse: bit 0 of each of eight pixel bytes into one plane byte, the first pixel in the
+// high bit. The multiplier moves byte i's bit to bit 63 − i; no two partial products meet.
+constexpr std::uint64_t kLowBits = 0x0101010101010101;
+constexpr std::uint8_t Gather(std::uint64_t lowBits) {
+  return static_cast<std::uint8_t>((lowBits * 0x8040201008040201) >> 56);
+}
+
 }  // namespace
 
 std::uint32_t ImageBytes(int width, int height) {
@@ -74,12 +81,9 @@ void GetImage(int x1, int y1, int x2, int y2, void* block) {
                   static_cast<std::size_t>(visibleRight - visibleLeft + 1));
     }
     for (int b = 0; b < rowBytes; ++b) {
-      std::uint8_t planes[kPlanes] = {};
-      for (int i = 0; i < 8; ++i) {
-        const std::uint8_t colour = row[b * 8 + i];
-        for (int k = 0; k < kPlanes; ++k) planes[k] |= ((colour >> k) & 1) << (7 - i);
-      }
-      for (int k = 0; k < kPlanes; ++k) out[k * rowBytes + b] = planes[k];
+      std::uint64_t eight;
+      std::memcpy(&eight, &row[b * 8], 8);
+      for (int k = 0; k < kPlanes; ++k) out[k * rowBytes + b] = Gather((eight >> k) & kLowBits);
     }
   }
   out[0] = out[1] = 0;
