@@ -42,6 +42,18 @@ std::string AnsiScreen::Clear() {
   return "\x1b[0m\x1b[H\x1b[2J";
 }
 
+std::string AnsiScreen::MoveOrSkip(const Display& display, int row, int column) const {
+  // A short run of blanks on the way is cheaper to write over than to jump.
+  constexpr int kLongestSkip = 6;
+  if (row == atRow_ && atColumn_ >= 0 && column > atColumn_ && column - atColumn_ <= kLongestSkip) {
+    const auto begin = display.cells.begin() + row * kTextColumns;
+    if (std::all_of(begin + atColumn_, begin + column, Blank)) {
+      return std::string(static_cast<std::size_t>(column - atColumn_), ' ');
+    }
+  }
+  return MoveTo(row + 1, column + 1);
+}
+
 std::string AnsiScreen::Update(const Display& display, int columns, int rows) {
   std::string out;
   if (columns != columns_ || rows != rows_) {
@@ -56,7 +68,7 @@ std::string AnsiScreen::Update(const Display& display, int columns, int rows) {
       const TextCell& cell = display.cells[row * kTextColumns + column];
       TextCell& shown = shown_[row * kTextColumns + column];
       if (LooksSame(cell, shown)) continue;
-      if (row != atRow_ || column != atColumn_) out += MoveTo(row + 1, column + 1);
+      if (row != atRow_ || column != atColumn_) out += MoveOrSkip(display, row, column);
       const int colour = cell.colour & 15;
       if (!Blank(cell) && colour != colour_) {
         out += Colour(colour);

@@ -27,6 +27,9 @@ class AnsiScreen {
   std::string Finish(const Display& display, int rows) const;
 
  private:
+  // Gets the terminal's cursor from where it is to (`row`, `column`), from 0.
+  std::string MoveOrSkip(const Display& display, int row, int column) const;
+
   std::array<TextCell, kTextColumns * kTextRows> shown_{};
   std::array<std::string, 256> utf8_;  // each code page 852 code as UTF-8
   int columns_ = 0, rows_ = 0;

@@ -90,8 +90,8 @@ class TerminalHost final : public Host {
   TerminalHost(const TerminalHost&) = delete;
   TerminalHost& operator=(const TerminalHost&) = delete;
 
-  // Takes the terminal over: raw keys without echo when the input is a terminal, signal
-  // handlers that give it back, and a cleared screen to mirror the text screen on.
+  // Takes the terminal over: raw keys without echo when the input is a terminal, and signal
+  // handlers that give it back. The first present clears it to mirror the text screen on.
   void Start() {
     struct sigaction ignore{};
     ignore.sa_handler = SIG_IGN;
@@ -112,7 +112,6 @@ class TerminalHost final : public Host {
       savedTerminal.saved = tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0;
     }
     started_ = true;
-    WriteAll(screen_.Clear());
   }
 
   // Shows the last state of the text screen, leaves the cursor on a fresh line below it and
