@@ -1,0 +1,120 @@
+// The main line of a run: the start-up cheat's key, the crosshair's buffer, the explosion
+// sprites, the end of the run, and the state report.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/graphics.h"
+#include "platform/heap.h"
+#include "game_run.h"
+
+namespace {
+
+using MainLineTest = GameRun;
+
+// Well after the logo screen: the start-up is over.
+constexpr std::uint64_t kAfterStartMs = 8000;
+
+// A key pressed during the logo screen (which reads none) waits for the start-up cheat's
+// step; an extended key is read in full there.
+TEST_F(MainLineTest, KeyFromTheLogoReachesTheCheatStepAndIsReadInFull) {
+  const struct {
+    const char* key;
+    const char* lastKey;
+  } cases[] = {{"x", "120"}, {"F1", "59"}, {"Alt+F4", "107"}};
+  for (const auto& c : cases) {
+    Script(std::string("wait 3000\nkey ") + c.key + "\n");
+    std::string lastKey, pointer;
+    Look(kAfterStartMs, [&] {
+      lastKey = State("lastKey");
+      pointer = State("pointerShown");
+    });
+    Play();
+    EXPECT_EQ(lastKey, c.lastKey) << c.key;
+    EXPECT_EQ(pointer, "false") << c.key;
+    EXPECT_TRUE(result.warnings.empty());
+  }
+}
+
+TEST_F(MainLineTest, StartUpPreparesTheRunForTheMenu) {
+  std::string save, slots, flash, blast;
+  Look(kAfterStartMs, [&] {
+    save = State("crosshairSave");
+    slots = State("activeSlots");
+    flash = State("smallFlashSprite");
+    blast = State("smallBlastSprite");
+  });
+  Play();
+  EXPECT_EQ(save, "loaded");
+  EXPECT_EQ(slots, "1");
+  // No sprite files in this game directory: the buffers stay empty and the run goes on.
+  EXPECT_EQ(flash, "empty");
+  EXPECT_EQ(blast, "empty");
+}
+
+// The crosshair's buffer is the first thing the run takes from the heap: without room for it
+// the run-time library's stop ends the program.
+TEST_F(MainLineTest, NoMemoryForTheCrosshairStopsTheProgram) {
+  options.heapBytes = gfx::ImageBytes(31, 31) - 8;
+  Play();
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(result.exitCode, heap::kOutOfMemoryExit);
+  EXPECT_EQ(State("crosshairSave"), "empty");
+}
+
+// With the mission chosen, the explosion sprites are loaded; at the end the graphics are
+// closed and the program ends with exit code 0.
+TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
+  WriteFile(gameDir / "mvybv.omo", std::string(gfx::ImageBytes(30, 30), '\0'));
+  WriteFile(gameDir / "MVYB.OMO", std::string(gfx::ImageBytes(30, 30), '\0'));
+  Play();
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_FALSE(gfx::InGraphicsMode());
+  EXPECT_EQ(State("smallFlashSprite"), "loaded");
+  EXPECT_EQ(State("smallBlastSprite"), "loaded");
+  EXPECT_EQ(State("playerDown"), "false");
+  EXPECT_EQ(State("mission"), "1");
+}
+
+// Every run starts from the record's initial values, whatever the last run left.
+TEST_F(MainLineTest, EachRunStartsFromAFreshRecord) {
+  WriteProgress("12\r\n0\r\n1\r\n");
+  Play();
+  ASSERT_EQ(State("soundOn"), "false");
+  std::filesystem::remove(ProgressFile());
+  Script("");
+  std::string sound, colour;
+  Look(kAfterStartMs, [&] {
+    sound = State("soundOn");
+    colour = State("crosshairColour");
+  });
+  Play();
+  EXPECT_EQ(sound, "true");
+  EXPECT_EQ(colour, "15");
+}
+
+TEST_F(MainLineTest, StateReportNamesEveryFieldOnce) {
+  Play();
+  const std::string report = options.program.state();
+  for (const char* name :
+       {"soundOn", "machineGun", "crosshairColour", "progress", "mission", "lastKey", "score",
+        "tanksPassed", "activeSlots", "waveTicks", "weakPointsLeft", "playerDown",
+        "buttonReleased", "counter", "tickStart.Hour", "tickNow.Hundredths", "tanks[4].Alive",
+        "helicopters[0].Far", "weakPoints[7].Destroyed", "ejectLever.Bottom", "crosshairX",
+        "crosshairY", "crosshairSave", "groundSprite", "flyerSprite", "flyerBigSprite",
+        "smallBlastSprite", "blastSprite", "smallFlashSprite", "bigFlashSprite", "wideSprite",
+        "missileImage", "iraqLeaderSprite", "usLeaderSprite", "corpseSprite", "grenadeSprite",
+        "iraqLives", "usLives", "wind", "usPower", "iraqPower", "usLeaderX", "iraqLeaderX",
+        "grenadeX", "grenadeY", "usAngle", "iraqAngle", "iraqHuman", "usHuman", "usTurn",
+        "grenadeBurst", "leaderHit", "hillPoints[4].Y", "iraqHumanBox.Ticked",
+        "usHumanBox.X", "startButton.Width", "mouseX", "mouseY", "mouseButton",
+        "pointerShown"}) {
+    const std::string line = std::string("\n") + name + "=";
+    const std::size_t at = ("\n" + report).find(line);
+    EXPECT_NE(at, std::string::npos) << name;
+    EXPECT_EQ(("\n" + report).find(line, at + 1), std::string::npos) << name;
+  }
+}
+
+}  // namespace
