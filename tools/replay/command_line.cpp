@@ -8,7 +8,6 @@
 #include <sstream>
 #include <string_view>
 
-#include "tools/replay/replay.h"
 
 namespace replay {
 
@@ -23,12 +22,6 @@ constexpr std::string_view kUsage =
 
 // Far beyond any game, small enough that microseconds of it fit 64 bits.
 constexpr std::uint64_t kLongestMaxTimeMs = 1'000'000'000'000ull;
-
-struct Invocation {
-  ReplayOptions options;
-  std::string program = "kelvo";
-  std::string script;
-};
 
 template <typename Number>
 bool Whole(std::string_view text, Number& value) {
@@ -71,8 +64,22 @@ bool Seconds(std::string_view text, std::uint64_t& ms) {
   return true;
 }
 
-// The error, empty when the command line is good.
-std::string Parse(const std::vector<std::string>& args, Invocation& invocation) {
+bool ReadScript(const std::string& name, std::istream& in, std::string& text) {
+  if (name == "-") {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+  }
+  std::ifstream file(name, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  text = contents.str();
+  return !file.bad();
+}
+
+}  // namespace
+
+std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& invocation) {
   ReplayOptions& options = invocation.options;
   bool haveScript = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -136,25 +143,10 @@ std::string Parse(const std::vector<std::string>& args, Invocation& invocation) 
   return {};
 }
 
-bool ReadScript(const std::string& name, std::istream& in, std::string& text) {
-  if (name == "-") {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-  }
-  std::ifstream file(name, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  text = contents.str();
-  return !file.bad();
-}
-
-}  // namespace
-
 int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
   Invocation invocation;
-  if (const std::string error = Parse(args, invocation); !error.empty()) {
+  if (const std::string error = ParseCommandLine(args, invocation); !error.empty()) {
     err << "kelvo-replay: " << error << "\n" << kUsage;
     return 2;
   }

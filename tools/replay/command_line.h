@@ -16,7 +16,18 @@
 #include <string>
 #include <vector>
 
+#include "tools/replay/replay.h"
+
 namespace replay {
+
+struct Invocation {
+  ReplayOptions options;  // without the program, which FindProgram gives by name
+  std::string program = "kelvo";
+  std::string script;     // a file name, or "-"
+};
+
+// Parses the options and the script's name; returns the fault, empty when all is good.
+std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& invocation);
 
 // Runs kelvo-replay with `args` (without the program's own name). Prints the run's lines to
 // `out`, errors and warnings to `err`. Returns the program's exit code, 3 when the time limit

@@ -160,7 +160,7 @@ class LineParser {
 
   std::string File(std::string_view name, Command& command) {
     std::filesystem::path path(name);
-    if (path.is_relative()) path = baseDir_ / path;
+    if (path.is_relative()) path = std::filesystem::absolute(baseDir_) / path;
     path = path.lexically_normal();
     if (!path.has_filename()) return "\"" + std::string(name) + "\" is not a file name";
     std::error_code error;

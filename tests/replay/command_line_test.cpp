@@ -1,0 +1,155 @@
+#include "tools/replay/command_line.h"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/replay/replay_test_support.h"
+#include "tools/replay/programs.h"
+
+namespace replay {
+namespace {
+
+std::vector<std::string> Words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+TEST(CommandLine, TakesEveryOption) {
+  Invocation invocation;
+  ASSERT_EQ(ParseCommandLine(Words("--program uninstall --game-dir / --config-dir cfg "
+                                   "--clock 07:05:09.25 --seed 4000000000 --heap 65536 "
+                                   "--no-mouse --adapter 4 --max-time 2.5 --trace -"),
+                             invocation),
+            "");
+  const ReplayOptions& options = invocation.options;
+  EXPECT_EQ(invocation.program, "uninstall");
+  EXPECT_EQ(invocation.script, "-");
+  EXPECT_EQ(options.gameDir, "/");
+  EXPECT_EQ(options.configDir, "cfg");
+  EXPECT_EQ(options.clockMs, ((7u * 60 + 5) * 60 + 9) * 1000 + 250);
+  EXPECT_EQ(options.seed, 4'000'000'000u);
+  EXPECT_EQ(options.heapBytes, 65536u);
+  EXPECT_FALSE(options.mouse);
+  EXPECT_EQ(options.adapter, 4);
+  EXPECT_EQ(options.maxTimeMs, 2500u);
+  EXPECT_TRUE(options.trace);
+}
+
+TEST(CommandLine, DefaultsToTheGameAtNoonForTenMinutes) {
+  Invocation invocation;
+  ASSERT_EQ(ParseCommandLine({"--clock=23:59:59", "--max-time=0.05", "play.txt"}, invocation),
+            "");
+  EXPECT_EQ(invocation.program, "kelvo");
+  EXPECT_EQ(invocation.script, "play.txt");
+  EXPECT_EQ(invocation.options.clockMs, 86'399'000u);
+  EXPECT_EQ(invocation.options.maxTimeMs, 50u);
+  EXPECT_EQ(Invocation{}.options.maxTimeMs, 600'000u);
+  EXPECT_EQ(Invocation{}.options.clockMs, 12u * 3600 * 1000);
+  EXPECT_FALSE(Invocation{}.options.seed.has_value());
+}
+
+struct BadArgs {
+  const char* args;
+  const char* message;
+};
+
+class BadCommandLine : public ::testing::TestWithParam<BadArgs> {};
+
+TEST_P(BadCommandLine, EndsWithCodeTwoAndSaysWhy) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayMain(Words(GetParam().args), in, out, err), 2);
+  EXPECT_NE(err.str().find(GetParam().message), std::string::npos) << err.str();
+  EXPECT_NE(err.str().find("usage: kelvo-replay"), std::string::npos);
+  EXPECT_EQ(out.str(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Args, BadCommandLine,
+    ::testing::Values(BadArgs{"", "no script"}, BadArgs{"a b", "one script only"},
+                      BadArgs{"--program doom -", "--program takes"},
+                      BadArgs{"--clock 24:00:00.00 -", "--clock takes"},
+                      BadArgs{"--clock 12:60:00 -", "--clock takes"},
+                      BadArgs{"--clock 12:00:00.5 -", "--clock takes"},
+                      BadArgs{"--clock 12:00 -", "--clock takes"},
+                      BadArgs{"--seed -1 -", "--seed takes"},
+                      BadArgs{"--seed 4294967296 -", "--seed takes"},
+                      BadArgs{"--heap 0 -", "--heap takes"},
+                      BadArgs{"--adapter 256 -", "--adapter takes"},
+                      BadArgs{"--max-time 1.2345 -", "--max-time takes"},
+                      BadArgs{"--max-time . -", "--max-time takes"},
+                      BadArgs{"--game-dir /no/such/folder -", "no folder /no/such/folder"},
+                      BadArgs{"--trace=yes -", "--trace takes no value"},
+                      BadArgs{"- --clock", "--clock needs a value"},
+                      BadArgs{"--fast -", "unknown option --fast"}));
+
+TEST(CommandLine, ABadScriptEndsWithCodeTwoBeforeAnythingRuns) {
+  std::istringstream in("wait 10\nkey Nope\nshot a.gif\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayMain({"-"}, in, out, err), 2);
+  EXPECT_EQ(err.str(), "line 2: unknown key \"Nope\"\nline 3: shot writes a .png file\n");
+  EXPECT_EQ(out.str(), "");
+}
+
+TEST(CommandLine, AMissingScriptEndsWithCodeTwo) {
+  std::istringstream in;
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayMain({"/no/such/script.txt"}, in, out, err), 2);
+  EXPECT_EQ(err.str(), "kelvo-replay: cannot read /no/such/script.txt\n");
+}
+
+TEST(CommandLine, AProgramMissingFromTheBuildEndsWithCodeTwo) {
+  for (const char* name : {"kelvo", "kelvobhc", "uninstall"}) {
+    if (FindProgram(name)) continue;
+    std::istringstream in("wait 1\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(ReplayMain({"--program", name, "-"}, in, out, err), 2);
+    EXPECT_EQ(err.str(), "kelvo-replay: " + std::string(name) + " is not part of this build\n");
+  }
+}
+
+// The built executable, on whichever program this build has: the script comes from the
+// standard input, its files land beside the runner's current folder, and the last line
+// tells how the run ended.
+TEST(CommandLine, TheExecutableRunsAScript) {
+  const std::vector<std::string> programs = ProgramNames();
+  if (programs.empty()) GTEST_SKIP() << "no program in this build";
+  testing::ScratchFolder scratch;
+  testing::WriteWholeFile(scratch / "play.txt", "wait 300\ntext screen.txt\nshot screen.png\n");
+  const std::string command = "cd '" + scratch.Path().string() + "' && '" KELVO_BINARY_DIR
+                              "/bin/kelvo-replay' --program " + programs.back() +
+                              " --max-time 1 --trace - < play.txt";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status));
+  const int code = WEXITSTATUS(status);
+
+  std::smatch last;
+  const std::regex endLine(R"((?:^|\n)(?:exit (\d+) at (\d+) ms|stopped at 1000 ms)\n$)");
+  ASSERT_TRUE(std::regex_search(output, last, endLine)) << output;
+  EXPECT_EQ(code, last[1].matched ? std::stoi(last[1]) : 3) << output;
+  const std::regex traceLine(R"(\d+ ms (tone \d+|silence|exit \d+))");
+  std::istringstream lines(output);
+  for (std::string line; std::getline(lines, line) && lines.peek() != EOF;)
+    EXPECT_TRUE(std::regex_match(line, traceLine)) << line;
+
+  const std::string text = testing::ReadWholeFile(scratch / "screen.txt");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
+  EXPECT_GT(testing::ReadPng(scratch / "screen.png").width, 0);
+}
+
+}  // namespace
+}  // namespace replay

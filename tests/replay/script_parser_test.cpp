@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/replay/replay_test_support.h"
+#include "tools/replay/script.h"
+
+namespace replay {
+namespace {
+
+struct BadLine {
+  const char* script;
+  int line;
+  const char* message;  // part of the error's message
+};
+
+class BadScript : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(BadScript, NamesTheLineAndTheFault) {
+  const BadLine& bad = GetParam();
+  testing::ScratchFolder base;
+  const ParsedScript parsed = ParseScript(bad.script, base.Path());
+  ASSERT_EQ(parsed.errors.size(), 1u) << bad.script;
+  EXPECT_EQ(parsed.errors[0].line, bad.line);
+  EXPECT_NE(parsed.errors[0].message.find(bad.message), std::string::npos)
+      << parsed.errors[0].ToString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, BadScript,
+    ::testing::Values(
+        BadLine{"wait", 1, "wait takes"}, BadLine{"wait -5", 1, "wait takes"},
+        BadLine{"wait 1.5", 1, "wait takes"}, BadLine{"wait 10 20", 1, "wait takes"},
+        BadLine{"wait 99999999999999999999", 1, "wait takes"},
+        BadLine{"key", 1, "key takes one key name"}, BadLine{"key a b", 1, "key takes"},
+        BadLine{"key Foo", 1, "unknown key \"Foo\""}, BadLine{"key Ctrl+1", 1, "unknown key"},
+        BadLine{"key 日", 1, "unknown key"}, BadLine{"type", 1, "type takes a text"},
+        BadLine{"type 日本", 1, "no key types U+65E5"},
+        BadLine{"type a\xC3", 1, "not UTF-8"}, BadLine{"type \xC0\x80", 1, "not UTF-8"},
+        BadLine{"type \xED\xA0\x80", 1, "not UTF-8"},
+        BadLine{"mouse 1", 1, "mouse takes X Y"}, BadLine{"mouse 640 0", 1, "X must be"},
+        BadLine{"mouse 0 480", 1, "Y must be"}, BadLine{"mouse -1 0", 1, "X must be"},
+        BadLine{"press", 1, "press takes left"}, BadLine{"press up", 1, "unknown mouse button"},
+        BadLine{"release left right", 1, "release takes"},
+        BadLine{"click left 5", 1, "click takes"}, BadLine{"click left 1 2 3", 1, "click takes"},
+        BadLine{"click left 700 2", 1, "X must be"}, BadLine{"shot", 1, "shot takes"},
+        BadLine{"shot screen.bmp", 1, "shot writes a .png file"},
+        BadLine{"shot nowhere/a.png", 1, "no folder"}, BadLine{"text a b", 1, "text takes"},
+        BadLine{"state nowhere/s.txt", 1, "no folder"}, BadLine{"text .", 1, "not a file name"},
+        BadLine{"until now", 1, "until takes \"exit\""},
+        BadLine{"Key Enter", 1, "unknown command \"Key\""},
+        BadLine{"\n\n# a comment\n  wait 10\n\nfly 5", 6, "unknown command \"fly\""},
+        BadLine{"wait 1\r\nkey Enter\r\nkey Nope\r\n", 3, "unknown key \"Nope\""}));
+
+TEST(ScriptParser, ReportsEveryBadLine) {
+  const ParsedScript parsed = ParseScript("key Enter\nkey X Y\nwait 5\nmouse\nbot on\n", ".");
+  std::vector<std::string> lines;
+  for (const ScriptError& error : parsed.errors) lines.push_back(error.ToString());
+  EXPECT_EQ(lines, (std::vector<std::string>{"line 2: key takes one key name",
+                                             "line 4: mouse takes X Y",
+                                             "line 5: unknown command \"bot\""}));
+}
+
+// The script's clock: wait, click and type move it on; everything else happens at the time
+// of its line. `until exit` marks what follows.
+TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
+  testing::ScratchFolder base;
+  const ParsedScript parsed = ParseScript(
+      "# the start\n"
+      "wait 100\n"
+      "key Enter      # a comment after a command\n"
+      "key #\n"
+      "type Ab\n"
+      "mouse 10 20\n"
+      "click right 30 40\n"
+      "press middle\n"
+      "wait 5\n"
+      "release middle\n"
+      "shot out.png\n"
+      "until exit\n"
+      "text sub/../screen.txt\n"
+      "state /tmp/state.txt\n",
+      base.Path());
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
+  const std::vector<Command>& commands = parsed.script.commands;
+  ASSERT_EQ(commands.size(), 10u);
+
+  struct Expected {
+    CommandKind kind;
+    int line;
+    std::uint64_t atMs;
+    bool afterExit;
+  };
+  const Expected expected[] = {
+      {CommandKind::Key, 3, 100, false},    {CommandKind::Key, 4, 100, false},
+      {CommandKind::Type, 5, 100, false},   {CommandKind::Mouse, 6, 120, false},
+      {CommandKind::Click, 7, 120, false},  {CommandKind::Press, 8, 170, false},
+      {CommandKind::Release, 10, 175, false}, {CommandKind::Shot, 11, 175, false},
+      {CommandKind::Text, 13, 175, true},   {CommandKind::State, 14, 175, true},
+  };
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(commands[i].kind, expected[i].kind);
+    EXPECT_EQ(commands[i].line, expected[i].line);
+    EXPECT_EQ(commands[i].atMs, expected[i].atMs);
+    EXPECT_EQ(commands[i].afterExit, expected[i].afterExit);
+  }
+  EXPECT_EQ(parsed.script.endMs, 175u);
+
+  EXPECT_EQ(commands[0].keys, (std::vector<Keystroke>{{13, 28}}));
+  EXPECT_EQ(commands[1].keys, (std::vector<Keystroke>{{'#', 0}}));
+  EXPECT_EQ(commands[2].keys, (std::vector<Keystroke>{{'A', 0}, {'b', 0}}));
+  EXPECT_TRUE(commands[3].moves);
+  EXPECT_EQ(commands[3].x, 10);
+  EXPECT_EQ(commands[3].y, 20);
+  EXPECT_EQ(commands[4].button, 2);
+  EXPECT_TRUE(commands[4].moves);
+  EXPECT_EQ(commands[4].x, 30);
+  EXPECT_EQ(commands[4].y, 40);
+  EXPECT_EQ(commands[5].button, 4);
+  EXPECT_FALSE(commands[5].moves);
+  EXPECT_EQ(commands[7].path, base.Path() / "out.png");
+  EXPECT_EQ(commands[8].path, base.Path() / "screen.txt");
+  EXPECT_EQ(commands[9].path, std::filesystem::path("/tmp/state.txt"));
+}
+
+// The text of `type` is everything after the one blank that follows the word, in UTF-8.
+TEST(ScriptParser, TypeKeepsItsTextAsWritten) {
+  const ParsedScript parsed = ParseScript("type  Kůň # ř\nclick left\n", ".");
+  ASSERT_TRUE(parsed.errors.empty());
+  const std::vector<Keystroke> expected = {{' ', 0},  {'K', 0}, {0x85, 0}, {0xE5, 0}, {' ', 0},
+                                           {'#', 0},  {' ', 0}, {0xFD, 0}};
+  EXPECT_EQ(parsed.script.commands[0].keys, expected);
+  EXPECT_EQ(parsed.script.commands[1].atMs, 8 * kTypeIntervalMs);
+  EXPECT_FALSE(parsed.script.commands[1].moves);
+  EXPECT_EQ(parsed.script.endMs, 8 * kTypeIntervalMs + kClickHoldMs);
+}
+
+TEST(ScriptParser, CallsGoAfterTheCommandsOfTheirTimeAndBeforeUntilExit) {
+  Script script = ParseScript("key a\nwait 10\nkey b\nuntil exit\ntext t.txt\n", ".").script;
+  script.AddCall(10, [] {});
+  script.AddCall(0, [] {});
+  script.AddCall(500, [] {});
+  std::vector<std::pair<CommandKind, std::uint64_t>> order;
+  for (const Command& command : script.commands) order.push_back({command.kind, command.atMs});
+  EXPECT_EQ(order, (std::vector<std::pair<CommandKind, std::uint64_t>>{
+                       {CommandKind::Key, 0},
+                       {CommandKind::Call, 0},
+                       {CommandKind::Key, 10},
+                       {CommandKind::Call, 10},
+                       {CommandKind::Call, 500},
+                       {CommandKind::Text, 10}}));
+  EXPECT_EQ(script.commands.back().path, std::filesystem::current_path() / "t.txt");
+}
+
+}  // namespace
+}  // namespace replay
