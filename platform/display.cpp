@@ -19,9 +19,13 @@ namespace detail {
 // Power-on: the text screen, blank, light grey. The version keeps counting, so a host that
 // presented the previous run still sees the new one as changed.
 void ResetDisplay() {
-  const std::uint64_t version = display.version;
-  display = Display{};
-  display.version = version + 1;
+  display.graphics = false;
+  display.pixels.fill(0);
+  display.bkColour = 0;
+  display.cells.fill(TextCell{});
+  display.cursorColumn = 1;
+  display.cursorRow = 1;
+  ++display.version;
 }
 
 }  // namespace detail

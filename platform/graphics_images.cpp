@@ -26,7 +26,8 @@ std::uint64_t BlockBytes(std::int64_t width, std::int64_t height) {
 
 // kSpread[b] holds, byte by byte in memory order, bit 7 − i of b in byte i: one plane byte
 // spread over eight pixels, the leftmost first.
-static_assert(std::endian::native == std::endian::little, "pixels are spread little-endian");
+static_assert(std::endian::native == std::endian::little,
+              "eight pixels are read and written as one little-endian word");
 constexpr std::array<std::uint64_t, 256> MakeSpread() {
   std::array<std::uint64_t, 256> table{};
   for (int b = 0; b < 256; ++b) {
