@@ -1,7 +1,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/game_state.h"
+#include "sprites/game_state.h"
 #include "shell/kelvo_main.h"
 #include "toolkit/mouse.h"
 

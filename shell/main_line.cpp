@@ -5,7 +5,7 @@
 #include "missions/iraq_mission.h"
 #include "missions/usa_mission.h"
 #include "shell/edition.h"
-#include "shell/game_state.h"
+#include "sprites/game_state.h"
 #include "shell/hall_of_fame.h"
 #include "shell/kelvo_main.h"
 #include "shell/main_menu.h"

@@ -7,7 +7,7 @@
 #include "platform/machine.h"
 #include "platform/sound.h"
 #include "shell/edition.h"
-#include "shell/game_state.h"
+#include "sprites/game_state.h"
 #include "support/type_text.h"
 #include "toolkit/mouse.h"
 

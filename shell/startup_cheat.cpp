@@ -2,7 +2,7 @@
 
 #include "platform/keyboard.h"
 #include "shell/edition.h"
-#include "shell/game_state.h"
+#include "sprites/game_state.h"
 #include "support/beep.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/info_popup.h"
