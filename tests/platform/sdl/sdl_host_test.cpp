@@ -1,0 +1,216 @@
+// The SDL host under SDL's dummy video and audio drivers: a run starts and ends with its exit
+// code, drawing is presented, a delay lasts, and window events reach the game.
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "platform/console.h"
+#include "platform/interrupts.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/program_end.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_window_host.h"
+#include "platform/sound.h"
+
+namespace platform::sdl {
+namespace {
+
+class SdlHostTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+  }
+
+  static int Run(const std::function<void()>& body) {
+    MachineConfig config;
+    config.heapBytes = 4096;
+    return RunOnSdl({}, config, body);
+  }
+
+  static SdlHost& Host() { return dynamic_cast<SdlHost&>(CurrentHost()); }
+
+  static void Push(SDL_Event event) { ASSERT_EQ(SDL_PushEvent(&event), 1); }
+  static void PushKey(SDL_Keycode sym, SDL_Scancode scancode, std::uint16_t mod = KMOD_NONE) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.state = SDL_PRESSED;
+    event.key.keysym.sym = sym;
+    event.key.keysym.scancode = scancode;
+    event.key.keysym.mod = mod;
+    Push(event);
+  }
+  static void PushText(const char* utf8) {
+    SDL_Event event{};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, utf8, sizeof event.text.text);
+    Push(event);
+  }
+  static void PushWindowEvent(SDL_WindowEventID id) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = id;
+    Push(event);
+  }
+};
+
+TEST_F(SdlHostTest, RunEndsWithTheProgramsExitCode) {
+  EXPECT_EQ(Run([] { Halt(7); }), 7);
+  EXPECT_EQ(Run([] {}), 0);
+}
+
+TEST_F(SdlHostTest, DrawingIsPresentedAndADelayLasts) {
+  const auto body = [] {
+    SdlHost& host = Host();
+    con::Write("Kelvo");
+    const std::uint64_t presents = host.Presents();
+    const std::uint64_t start = host.NowUs();
+    snd::Delay(30);
+    EXPECT_GE(host.NowUs() - start, 30'000u);
+    EXPECT_GT(host.Presents(), presents) << "a delay presents what was drawn first";
+    const std::uint64_t after = host.Presents();
+    snd::Delay(5);
+    EXPECT_EQ(host.Presents(), after) << "nothing new, nothing to present";
+    Display& display = CurrentDisplay();
+    display.graphics = true;
+    display.pixels.fill(4);
+    Touch();
+    snd::Delay(1);
+    EXPECT_GT(host.Presents(), after);
+    snd::Sound(440);
+    snd::Delay(20);
+    snd::NoSound();
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
+// A closed window ends the run with exit code 0 from the next poll or delay, even deep in a
+// wait, and ends it again should anything carry on.
+TEST_F(SdlHostTest, ClosingTheWindowEndsTheRun) {
+  bool carriedOn = false;
+  const auto body = [&] {
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    kbd::KeyPressed();
+    carriedOn = true;
+  };
+  EXPECT_EQ(Run(body), 0);
+  EXPECT_FALSE(carriedOn);
+
+  // A quit (as from Ctrl+C in the shell) ends a long delay early.
+  bool endedInDelay = false;
+  std::uint64_t endedAfterUs = 0;
+  const auto inDelay = [&] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+    const std::uint64_t start = Host().NowUs();
+    try {
+      snd::Delay(5000);
+    } catch (const ProgramEnd&) {
+      endedInDelay = true;
+      endedAfterUs = Host().NowUs() - start;
+      throw;
+    }
+    carriedOn = true;
+  };
+  EXPECT_EQ(Run(inDelay), 0);
+  EXPECT_TRUE(endedInDelay);
+  EXPECT_LT(endedAfterUs, 1'000'000u);
+  EXPECT_FALSE(carriedOn);
+}
+
+// Window managers take Alt+F4 and ask the window to close instead: with Alt down that is the
+// game's Alt+F4; the same keystroke seen by the window as well comes only once.
+TEST_F(SdlHostTest, CloseRequestWithAltDownIsAltF4) {
+  const auto body = [] {
+    PushKey(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_EQ(kbd::ReadKey(), 0);
+    EXPECT_EQ(kbd::ReadKey(), kbd::kAltF4);
+    PushKey(SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_EQ(kbd::ReadKey(), 0);
+    EXPECT_EQ(kbd::ReadKey(), kbd::kAltF4);
+    snd::Delay(2);
+    EXPECT_FALSE(kbd::KeyPressed());
+    Halt(3);
+  };
+  EXPECT_EQ(Run(body), 3);
+}
+
+TEST_F(SdlHostTest, KeysAndTextArriveAsKeystrokes) {
+  const auto body = [] {
+    PushKey(SDLK_F1, SDL_SCANCODE_F1);
+    PushText("č");
+    PushKey(SDLK_k, SDL_SCANCODE_K, KMOD_LCTRL);
+    PushText("k");  // the text of Ctrl+K, if any, is not typed as well
+    PushKey(SDLK_j, SDL_SCANCODE_J, KMOD_LALT);
+    PushText("j");
+    PushKey(SDLK_x, SDL_SCANCODE_X);
+    PushText("x€Ž");  // no code for the euro sign
+    PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
+    const std::uint8_t expected[] = {0, kbd::kF1, 0x9F, kbd::kCtrlK, 0, kbd::kAltJ,
+                                     'x', 0xA6, kbd::kEnter};
+    for (const std::uint8_t code : expected) EXPECT_EQ(kbd::ReadKey(), code);
+    snd::Delay(2);
+    EXPECT_FALSE(kbd::KeyPressed());
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
+TEST_F(SdlHostTest, AltEnterTogglesFullscreen) {
+  const auto body = [] {
+    ASSERT_FALSE(Host().Fullscreen());
+    PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+    snd::Delay(2);
+    EXPECT_TRUE(Host().Fullscreen());
+    EXPECT_FALSE(kbd::KeyPressed());
+    PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+    snd::Delay(2);
+    EXPECT_FALSE(Host().Fullscreen());
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
+// The window is 640×480 under the dummy driver, so window and screen positions agree.
+TEST_F(SdlHostTest, PointerAndButtonsReachTheMouseDriver) {
+  const auto body = [] {
+    Registers regs;
+    regs.ax = 0;
+    MouseInterrupt(regs);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 100;
+    motion.motion.y = 50;
+    Push(motion);
+    SDL_Event press{};
+    press.type = SDL_MOUSEBUTTONDOWN;
+    press.button.button = SDL_BUTTON_RIGHT;
+    press.button.x = 600;
+    press.button.y = 470;
+    Push(press);
+    regs = {};
+    regs.ax = 3;
+    MouseInterrupt(regs);
+    EXPECT_EQ(regs.bx, 2);
+    EXPECT_EQ(regs.cx, 600);
+    EXPECT_EQ(regs.dx, 470);
+    SDL_Event release = press;
+    release.type = SDL_MOUSEBUTTONUP;
+    Push(release);
+    PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+    regs = {};
+    regs.ax = 3;
+    MouseInterrupt(regs);
+    EXPECT_EQ(regs.bx, 0);
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
+}  // namespace
+}  // namespace platform::sdl
