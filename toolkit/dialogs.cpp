@@ -1,5 +1,6 @@
 #include "toolkit/dialogs.h"
 
+#include <algorithm>
 #include <array>
 
 #include "platform/graphics.h"
@@ -13,9 +14,11 @@ namespace {
 constexpr std::size_t kLineLength = 77;
 
 // The question and the message share their window: sized from the longest of all five lines,
-// centred on it, one row of 10 pixels per line and room for the buttons below.
-void OpenLinesWindow(std::uint8_t n, const std::array<std::string, 5>& lines,
+// centred on it, one row of 10 pixels per line and room for the buttons below. There are only
+// five lines to show, so a larger count shows five.
+void OpenLinesWindow(std::uint8_t count, const std::array<std::string, 5>& lines,
                      const std::string& title, Window& window) {
+  const int n = std::min<int>(count, static_cast<int>(lines.size()));
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
   std::size_t longest = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {

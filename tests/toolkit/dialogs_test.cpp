@@ -92,6 +92,17 @@ TEST_F(DialogsTest, QuestionWithFiveLines) {
   ExpectButton(*shown, 350, 275, 46, 18);
   const std::string lines[] = {"one", longest, "three", "four", "five"};
   for (int i = 0; i < 5; ++i) ExpectTextAt(*shown, 200, 220 + 10 * i, lines[i]);
+
+  // There are only five lines to show: a larger count shows the same.
+  gfx::ClearDevice();
+  auto seven = ScreenAt(Host().NowUs() / kMs + 20);
+  Key(Host().NowUs() / kMs + 30, 'n');
+  EXPECT_FALSE(AskDialog(7, "one", longest, "three", "four", "five"));
+  gfx::ClearDevice();
+  auto five = ScreenAt(Host().NowUs() / kMs + 20);
+  Key(Host().NowUs() / kMs + 30, 'n');
+  EXPECT_FALSE(AskDialog(5, "one", longest, "three", "four", "five"));
+  EXPECT_EQ(*seven, *five);
 }
 
 // A line beyond the count is not drawn but still sizes the window.
