@@ -1,6 +1,7 @@
 #include "platform/heap.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <iterator>
 #include <map>
@@ -34,8 +35,11 @@ std::uint32_t Rounded(std::uint32_t size) {
 
 std::uint8_t* Base() { return reinterpret_cast<std::uint8_t*>(arena.words.data()); }
 
+// The stop is written on the text screen, where a DOS program's run-time error appears, and on
+// standard error, since in graphics mode the text screen is not showing.
 [[noreturn]] void Stop(int code, const std::string& message) {
   con::WriteLn(message);
+  std::fprintf(stderr, "%s\n", message.c_str());
   platform::Halt(code);
 }
 

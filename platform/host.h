@@ -2,7 +2,7 @@
 // replay runner, or the terminal of the uninstaller. The services above it (graphics, console,
 // keyboard, mouse driver, speaker, clock) never talk to SDL or to a script directly; they ask the
 // host to run whenever the game polls or waits, and the host feeds input back through
-// keyboard.h (PushKey) and mouse_driver.h (SetHostPointer).
+// keyboard.h (PushKey) and interrupts.h (SetHostPointer).
 #pragma once
 
 #include <cstdint>
