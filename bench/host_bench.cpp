@@ -1,0 +1,141 @@
+// What the SDL host costs under SDL's dummy drivers: presenting a frame, the CPU a waiting
+// game burns while it polls the keyboard, and how soon an input event reaches the keyboard
+// buffer and the next presented frame.
+#include <benchmark/benchmark.h>
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <random>
+#include <thread>
+
+#include "platform/console.h"
+#include "platform/keyboard.h"
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdl_window_host.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+void RunOnDummySdl(const std::function<void(platform::sdl::SdlHost&)>& body) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::MachineConfig config;
+  config.heapBytes = 4096;
+  platform::RunOnSdl({}, config, [&] {
+    body(dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost()));
+  });
+}
+
+double CpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// A full frame each time: the text screen, or a busy graphics screen.
+void BM_PresentFrame(benchmark::State& state) {
+  const bool graphics = state.range(0) != 0;
+  RunOnDummySdl([&](platform::sdl::SdlHost& host) {
+    platform::Display& display = platform::CurrentDisplay();
+    if (graphics) {
+      display.graphics = true;
+      for (std::size_t i = 0; i < display.pixels.size(); ++i) {
+        display.pixels[i] = static_cast<std::uint8_t>((i / 8 + i / 2560) % 16);
+      }
+    } else {
+      for (int row = 1; row <= platform::kTextRows; ++row) {
+        con::TextColor(row % 16);
+        con::GotoXY(1, row);
+        con::Write("Opravdu chcete odinstalovat hru \"Kelvo\"? (A/N) 0123456789 abcdefghij");
+      }
+    }
+    for (auto _ : state) {
+      platform::Touch();
+      host.Present();
+    }
+  });
+  state.SetLabel(graphics ? "graphics 640x480" : "text 640x400");
+}
+BENCHMARK(BM_PresentFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The game waiting in a menu: nothing but kbd::KeyPressed in a loop for a second. The
+// counters give the CPU time used per second of wall time, for the whole process (with SDL's
+// audio thread) and for the game's thread, and how often the loop polled.
+void BM_WaitingLoopCpu(benchmark::State& state) {
+  RunOnDummySdl([&](platform::sdl::SdlHost&) {
+    for (auto _ : state) {
+      const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+      const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+      const Clock::time_point start = Clock::now();
+      std::int64_t polls = 0;
+      while (Clock::now() - start < std::chrono::seconds(1)) {
+        benchmark::DoNotOptimize(kbd::KeyPressed());
+        ++polls;
+      }
+      const double wall = Seconds(Clock::now() - start);
+      state.counters["cpu_per_wall"] = (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process) / wall;
+      state.counters["game_thread_cpu_per_wall"] =
+          (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread) / wall;
+      state.counters["polls_per_s"] = static_cast<double>(polls) / wall;
+    }
+  });
+}
+BENCHMARK(BM_WaitingLoopCpu)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Input latency: another thread pushes a key event at a random moment while the game waits
+// in kbd::KeyPressed (long enough for the loop to have gone to its idle sleeps). The iteration
+// time is from the push to the keyboard buffer holding the key; the counters add the time
+// until the frame the game then draws is presented.
+void BM_InputLatency(benchmark::State& state) {
+  RunOnDummySdl([&](platform::sdl::SdlHost& host) {
+    std::mt19937 random(7);
+    double presentSum = 0, keyMax = 0, presentMax = 0;
+    for (auto _ : state) {
+      const auto wait = std::chrono::microseconds(3000 + random() % 17000);
+      std::atomic<Clock::rep> pushedAt{0};
+      std::thread typist([&] {
+        std::this_thread::sleep_for(wait);
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.state = SDL_PRESSED;
+        event.key.keysym.sym = SDLK_F1;
+        event.key.keysym.scancode = SDL_SCANCODE_F1;
+        pushedAt.store(Clock::now().time_since_epoch().count());
+        SDL_PushEvent(&event);
+      });
+      while (!kbd::KeyPressed()) {
+      }
+      const Clock::time_point seen = Clock::now();
+      kbd::ReadKey();
+      kbd::ReadKey();
+      con::Write("*");
+      const std::uint64_t presents = host.Presents();
+      while (host.Presents() == presents) kbd::KeyPressed();
+      const Clock::time_point shown = Clock::now();
+      typist.join();
+      const Clock::time_point pushed{Clock::duration(pushedAt.load())};
+      const double key = Seconds(seen - pushed), present = Seconds(shown - pushed);
+      state.SetIterationTime(key);
+      presentSum += present;
+      keyMax = std::max(keyMax, key);
+      presentMax = std::max(presentMax, present);
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["key_max_us"] = keyMax * 1e6;
+    state.counters["present_mean_us"] = presentSum / n * 1e6;
+    state.counters["present_max_us"] = presentMax * 1e6;
+  });
+}
+BENCHMARK(BM_InputLatency)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
