@@ -3,6 +3,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdint>
@@ -47,7 +48,10 @@ class ToolkitTest : public ::testing::Test {
   static constexpr std::uint64_t kMs = 1000;
 
   void SetUp() override { StartMachine(384 * 1024); }
-  void TearDown() override { BindSoundSwitch(nullptr); }
+  void TearDown() override {
+    BindSoundSwitch(nullptr);
+    if (!driverDir_.empty()) std::filesystem::remove_all(driverDir_);
+  }
 
   void StartMachine(std::size_t heapBytes) {
     host_ = std::make_unique<platform::VirtualHost>();
@@ -61,14 +65,18 @@ class ToolkitTest : public ::testing::Test {
     soundOn_ = true;
     BindSoundSwitch(&soundOn_);
 
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / "kelvo_toolkit_tests";
-    std::filesystem::create_directories(dir);
-    std::ofstream(dir / std::string(gfx::kDriverFileName), std::ios::binary)
-        << gfx::kDriverFileSignature;
+    // The driver file in a folder of this test's own: tests run in parallel processes.
+    if (driverDir_.empty()) {
+      std::string pattern =
+          (std::filesystem::temp_directory_path() / "kelvo-toolkit-XXXXXX").string();
+      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+      driverDir_ = pattern;
+      std::ofstream(driverDir_ / std::string(gfx::kDriverFileName), std::ios::binary)
+          << gfx::kDriverFileSignature;
+    }
     int driver = gfx::kDriverVga;
     int mode = gfx::kModeVgaHi;
-    gfx::InitGraph(driver, mode, dir.string());
+    gfx::InitGraph(driver, mode, driverDir_.string());
     ASSERT_EQ(gfx::GraphResult(), gfx::kGrOk);
     ASSERT_TRUE(MouseReset());
   }
@@ -125,4 +133,5 @@ class ToolkitTest : public ::testing::Test {
 
  private:
   std::unique_ptr<platform::VirtualHost> host_;
+  std::filesystem::path driverDir_;
 };
