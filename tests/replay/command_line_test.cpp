@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -84,6 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"--seed -1 -", "--seed takes"},
                       BadArgs{"--seed 4294967296 -", "--seed takes"},
                       BadArgs{"--heap 0 -", "--heap takes"},
+                      BadArgs{"--heap 16777217 -", "--heap takes"},
                       BadArgs{"--adapter 256 -", "--adapter takes"},
                       BadArgs{"--max-time 1.2345 -", "--max-time takes"},
                       BadArgs{"--max-time . -", "--max-time takes"},
@@ -137,14 +137,34 @@ TEST(CommandLine, TheExecutableRunsAScript) {
   ASSERT_TRUE(WIFEXITED(status));
   const int code = WEXITSTATUS(status);
 
-  std::smatch last;
-  const std::regex endLine(R"((?:^|\n)(?:exit (\d+) at (\d+) ms|stopped at 1000 ms)\n$)");
-  ASSERT_TRUE(std::regex_search(output, last, endLine)) << output;
-  EXPECT_EQ(code, last[1].matched ? std::stoi(last[1]) : 3) << output;
-  const std::regex traceLine(R"(\d+ ms (tone \d+|silence|exit \d+))");
-  std::istringstream lines(output);
-  for (std::string line; std::getline(lines, line) && lines.peek() != EOF;)
-    EXPECT_TRUE(std::regex_match(line, traceLine)) << line;
+  std::vector<std::string> lines;
+  std::istringstream stream(output);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  ASSERT_FALSE(lines.empty());
+  // The last line says how the run ended, the others are trace lines.
+  std::istringstream last(lines.back());
+  std::string word, at, ms;
+  int exitCode = -1;
+  std::uint64_t endMs = 0;
+  if (lines.back() == "stopped at 1000 ms") {
+    EXPECT_EQ(code, 3);
+  } else {
+    EXPECT_TRUE(last >> word >> exitCode >> at >> endMs >> ms && word == "exit" &&
+                at == "at" && ms == "ms" && last.peek() == EOF)
+        << lines.back();
+    EXPECT_EQ(code, exitCode);
+  }
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    std::istringstream trace(lines[i]);
+    std::uint64_t atMs;
+    std::string event;
+    int number = 0;
+    const bool timed = static_cast<bool>(trace >> atMs >> ms >> event) && ms == "ms";
+    const bool complete = event == "silence" ? trace.peek() == EOF
+                                             : (event == "tone" || event == "exit") &&
+                                                   trace >> number && trace.peek() == EOF;
+    EXPECT_TRUE(timed && complete) << lines[i];
+  }
 
   const std::string text = testing::ReadWholeFile(scratch / "screen.txt");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);

@@ -22,6 +22,8 @@ constexpr std::string_view kUsage =
 
 // Far beyond any game, small enough that microseconds of it fit 64 bits.
 constexpr std::uint64_t kLongestMaxTimeMs = 1'000'000'000'000ull;
+// The game lived in 640 KiB; anything above this is a slip of the finger.
+constexpr std::size_t kLargestHeap = 16u << 20;
 
 template <typename Number>
 bool Whole(std::string_view text, Number& value) {
@@ -128,8 +130,9 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
       if (!Whole(value, seed)) return "--seed takes a whole number below 2^32";
       options.seed = seed;
     } else if (name == "--heap") {
-      if (!Whole(value, options.heapBytes) || options.heapBytes == 0)
-        return "--heap takes a number of bytes";
+      if (!Whole(value, options.heapBytes) || options.heapBytes == 0 ||
+          options.heapBytes > kLargestHeap)
+        return "--heap takes a number of bytes, at most 16 MiB";
     } else if (name == "--adapter") {
       if (!Whole(value, options.adapter) || options.adapter > 255)
         return "--adapter takes a display combination code 0..255";
@@ -145,6 +148,10 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
 
 int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err) {
+  if (args.size() == 1 && args[0] == "--help") {
+    out << kUsage;
+    return 0;
+  }
   Invocation invocation;
   if (const std::string error = ParseCommandLine(args, invocation); !error.empty()) {
     err << "kelvo-replay: " << error << "\n" << kUsage;

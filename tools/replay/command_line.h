@@ -10,6 +10,7 @@
 //   --adapter CODE                       the display combination code (8, VGA)
 //   --max-time SECONDS                   virtual time after which the run stops (600)
 //   --trace                              one line per speaker change and per program end
+//   kelvo-replay --help                  prints the usage
 #pragma once
 
 #include <iosfwd>
