@@ -4,39 +4,24 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/heap.h"
 #include "platform/interrupts.h"
-#include "platform/machine.h"
 #include "platform/screen.h"
-#include "platform/virtual/virtual_host.h"
 #include "sprites/game_state.h"
+#include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/mouse.h"
 
 namespace {
 
-using Screen = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
-
-class CrosshairTest : public ::testing::Test {
+class CrosshairTest : public ToolkitTest {
  protected:
   void SetUp() override {
-    platform::MachineConfig config;
-    config.host = &host_;
-    platform::StartRun(config);
+    ToolkitTest::SetUp();
     ResetGameState();
-    ResetMouseLayer();
-    const auto dir = std::filesystem::temp_directory_path();
-    std::ofstream(dir / "EGAVGA.BGI", std::ios::binary) << gfx::kDriverFileSignature;
-    int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;
-    gfx::InitGraph(driver, mode, dir.string());
-    ASSERT_EQ(gfx::GraphResult(), gfx::kGrOk);
-    ASSERT_TRUE(MouseReset());
     MouseSetLimits(16, 16, 624, 464);
     game.crosshairSave = heap::GetMem(gfx::ImageSize(0, 0, 30, 30));
     game.crosshairColour = 15;
@@ -48,15 +33,9 @@ class CrosshairTest : public ::testing::Test {
         if (gfx::GetPixel(x, y) == 1) ring_.push_back({x - 100, y - 100});
       }
     }
-    // Every pixel differs from its neighbours, so a restore off by one pixel shows.
-    for (int y = 0; y < gfx::kHeight; ++y) {
-      for (int x = 0; x < gfx::kWidth; ++x) gfx::PutPixel(x, y, (x * 7 + y * 3 + x / 5) % 16);
-    }
+    PaintBackdrop();
     backdrop_ = Now();
   }
-
-  static Screen Now() { return platform::CurrentDisplay().pixels; }
-  static int At(const Screen& s, int x, int y) { return s[y * gfx::kWidth + x]; }
 
   // The pointer moves to (x, y) and the driver has seen it.
   static void PointTo(int x, int y) {
@@ -97,7 +76,6 @@ class CrosshairTest : public ::testing::Test {
   struct Offset {
     int dx, dy;
   };
-  platform::VirtualHost host_;
   std::vector<Offset> ring_;
   Screen backdrop_{};
 };
