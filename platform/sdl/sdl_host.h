@@ -1,5 +1,12 @@
-// The real host: a resizable window that keeps the 4:3 picture, the keyboard and the mouse,
-// and the speaker as a square wave.
+// The real host: a resizable window that keeps the 4:3 picture (letterboxed, sharp pixels),
+// the keyboard and the mouse, and the speaker as a square wave.
+//
+// Closing the window ends the program with exit code 0 from inside the next poll or delay,
+// through the same Halt as every other end; the close is latched, so one seen inside a nested
+// loop is never lost. Window managers take Alt+F4 for themselves and ask the window to close
+// instead: a close asked for while Alt is down is given to the game as its Alt+F4 keystroke.
+// Alt+Enter toggles fullscreen. Without audio (no device, SDL_AUDIODRIVER=dummy) the speaker is
+// silent; SDL's dummy video driver runs everything without a display.
 #pragma once
 
 #include <functional>
@@ -15,8 +22,8 @@ struct SdlOptions {
 };
 
 // Opens the window and the audio, starts a run on them (`config.host` is ignored), runs
-// `program` through RunProgram and closes everything again. Closing the window ends the program
-// with exit code 0. Returns the program's exit code; 1 when SDL cannot start.
+// `program` through RunProgram and closes everything again. Returns the program's exit code;
+// 1 when SDL cannot start.
 int RunOnSdl(const SdlOptions& options, MachineConfig config, const std::function<void()>& program);
 
 }  // namespace platform

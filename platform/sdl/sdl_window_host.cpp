@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <cstdio>
 #include <ctime>
 #include <string>
@@ -19,10 +20,6 @@
 namespace platform::sdl {
 
 namespace {
-
-// A close request that comes this soon after an Alt+F4 the window did see is that same
-// keystroke taken by the window manager as well.
-constexpr std::uint64_t kAltF4CloseWindowUs = 250000;
 
 std::uint32_t LocalTimeOfDayMs() {
   const auto now = std::chrono::system_clock::now();
@@ -179,6 +176,7 @@ bool SdlHost::PumpEvents() {
     HandleEvent(event);
     any = true;
   }
+  ReleaseHeldButtons();
   return any;
 }
 
@@ -190,12 +188,14 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE:
-          HandleCloseRequest();
+          HandleCloseRequest(event.window.timestamp);
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           // Keys and buttons let go outside the window must not stay down.
           altHeld_ = false;
+          altReleased_ = false;
           pointerButtons_ = 0;
+          std::fill(std::begin(releaseDueMs_), std::end(releaseDueMs_), 0);
           SetHostPointer(pointerX_, pointerY_, pointerButtons_);
           break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
@@ -210,9 +210,15 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
     case SDL_KEYDOWN:
       HandleKeyDown(event.key);
       break;
-    case SDL_KEYUP:
+    case SDL_KEYUP: {
+      const bool wasHeld = altHeld_;
       altHeld_ = (event.key.keysym.mod & KMOD_ALT) != 0;
+      if (wasHeld && !altHeld_) {
+        altReleased_ = true;
+        altReleasedMs_ = event.key.timestamp;
+      }
       break;
+    }
     case SDL_TEXTINPUT:
       HandleText(event.text.text);
       break;
@@ -220,19 +226,9 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
       MovePointer(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      int bit = 0;
-      if (event.button.button == SDL_BUTTON_LEFT) bit = 1;
-      if (event.button.button == SDL_BUTTON_RIGHT) bit = 2;
-      if (event.button.button == SDL_BUTTON_MIDDLE) bit = 4;
-      if (event.type == SDL_MOUSEBUTTONDOWN) {
-        pointerButtons_ |= bit;
-      } else {
-        pointerButtons_ &= ~bit;
-      }
-      MovePointer(event.button.x, event.button.y);
+    case SDL_MOUSEBUTTONUP:
+      HandleButton(event.button);
       break;
-    }
     default:
       break;
   }
@@ -250,7 +246,7 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   } else if (mapping.effect == KeyEffect::kKeystroke) {
     if (mapping.keystroke == Keystroke{true, kbd::kAltF4}) {
       altF4Seen_ = true;
-      lastAltF4Us_ = NowUs();
+      altF4Ms_ = key.timestamp;
     }
     PushKeystroke(mapping.keystroke);
   }
@@ -275,16 +271,48 @@ void SdlHost::HandleText(const char* utf8) {
   }
 }
 
-void SdlHost::HandleCloseRequest() {
+void SdlHost::HandleCloseRequest(Uint32 atMs) {
   // Window managers take Alt+F4 for themselves and ask the window to close instead; the game
-  // has a use for Alt+F4, so a close asked for while Alt is down is that key.
-  if (altHeld_) {
-    if (!altF4Seen_ || NowUs() - lastAltF4Us_ > kAltF4CloseWindowUs) {
-      kbd::PushExtended(kbd::kAltF4);
-    }
+  // has a use for Alt+F4, so a close asked for while Alt is down (or was, a moment ago) is
+  // that key.
+  if (altHeld_ || (altReleased_ && atMs - altReleasedMs_ <= kAltF4CloseMs)) {
+    if (!altF4Seen_ || atMs - altF4Ms_ > kAltF4CloseMs) kbd::PushExtended(kbd::kAltF4);
     return;
   }
   closed_ = true;
+}
+
+void SdlHost::HandleButton(const SDL_MouseButtonEvent& button) {
+  int index = -1;
+  if (button.button == SDL_BUTTON_LEFT) index = 0;
+  if (button.button == SDL_BUTTON_RIGHT) index = 1;
+  if (button.button == SDL_BUTTON_MIDDLE) index = 2;
+  if (index >= 0) {
+    const int bit = 1 << index;
+    if (button.type == SDL_MOUSEBUTTONDOWN) {
+      pointerButtons_ |= bit;
+      pressedMs_[index] = button.timestamp;
+      releaseDueMs_[index] = 0;
+    } else if (button.timestamp - pressedMs_[index] < kShortestClickMs) {
+      releaseDueMs_[index] = std::max<Uint32>(1, pressedMs_[index] + kShortestClickMs);
+    } else {
+      pointerButtons_ &= ~bit;
+    }
+  }
+  MovePointer(button.x, button.y);
+}
+
+void SdlHost::ReleaseHeldButtons() {
+  const Uint32 now = SDL_GetTicks();
+  bool released = false;
+  for (int index = 0; index < 3; ++index) {
+    if (releaseDueMs_[index] != 0 && static_cast<Sint32>(now - releaseDueMs_[index]) >= 0) {
+      releaseDueMs_[index] = 0;
+      pointerButtons_ &= ~(1 << index);
+      released = true;
+    }
+  }
+  if (released) SetHostPointer(pointerX_, pointerY_, pointerButtons_);
 }
 
 void SdlHost::MovePointer(int windowX, int windowY) {

@@ -26,6 +26,12 @@ class SdlHost final : public Host {
   static constexpr std::uint64_t kCursorHalfPeriodUs = 8 * 1000000 / 70;
   static constexpr int kAudioSampleRate = 48000;
   static constexpr int kAudioBufferSamples = 512;
+  // A click shorter than this (a touchpad tap, whose press and release come together) is
+  // held down this long, so that a game polling the buttons sees it.
+  static constexpr Uint32 kShortestClickMs = 50;
+  // A close asked for this soon after Alt went up is still the window manager's Alt+F4; one
+  // this soon after an Alt+F4 the window saw itself is that same keystroke.
+  static constexpr Uint32 kAltF4CloseMs = 100;
 
   explicit SdlHost(SdlOptions options);
   ~SdlHost() override;
@@ -55,7 +61,9 @@ class SdlHost final : public Host {
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
-  void HandleCloseRequest();
+  void HandleCloseRequest(Uint32 atMs);
+  void HandleButton(const SDL_MouseButtonEvent& button);
+  void ReleaseHeldButtons();
   void MovePointer(int windowX, int windowY);
   void ToggleFullscreen();
   void ReadRefreshRate();
@@ -93,10 +101,14 @@ class SdlHost final : public Host {
 
   bool closed_ = false;          // the quit latch: the window was closed, the run must end
   bool altHeld_ = false;         // Alt as of the last key event
+  bool altReleased_ = false;     // Alt went up at `altReleasedMs_`
+  Uint32 altReleasedMs_ = 0;
+  bool altF4Seen_ = false;       // the window saw Alt+F4 at `altF4Ms_`
+  Uint32 altF4Ms_ = 0;
   bool suppressText_ = false;    // the text of a key already taken as a Ctrl/Alt keystroke
-  std::uint64_t lastAltF4Us_ = 0;
-  bool altF4Seen_ = false;
-  int pointerButtons_ = 0;
+  int pointerButtons_ = 0;       // bit 0 left, 1 right, 2 middle
+  Uint32 pressedMs_[3] = {};
+  Uint32 releaseDueMs_[3] = {};  // a held short click goes up then; 0: none held
   int pointerX_ = 0, pointerY_ = 0;
 };
 

@@ -124,14 +124,24 @@ TEST_F(SdlHostTest, ClosingTheWindowEndsTheRun) {
   EXPECT_FALSE(carriedOn);
 }
 
-// Window managers take Alt+F4 and ask the window to close instead: with Alt down that is the
-// game's Alt+F4; the same keystroke seen by the window as well comes only once.
+// Window managers take Alt+F4 and ask the window to close instead: with Alt down (or just
+// let go) that is the game's Alt+F4; the same keystroke seen by the window as well comes only
+// once.
 TEST_F(SdlHostTest, CloseRequestWithAltDownIsAltF4) {
   const auto body = [] {
     PushKey(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     EXPECT_EQ(kbd::ReadKey(), 0);
     EXPECT_EQ(kbd::ReadKey(), kbd::kAltF4);
+    SDL_Event altUp{};
+    altUp.type = SDL_KEYUP;
+    altUp.key.keysym.sym = SDLK_LALT;
+    altUp.key.keysym.scancode = SDL_SCANCODE_LALT;
+    Push(altUp);
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    EXPECT_EQ(kbd::ReadKey(), 0);
+    EXPECT_EQ(kbd::ReadKey(), kbd::kAltF4);
+    PushKey(SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT);
     PushKey(SDLK_F4, SDL_SCANCODE_F4, KMOD_LALT);
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
     EXPECT_EQ(kbd::ReadKey(), 0);
@@ -179,35 +189,48 @@ TEST_F(SdlHostTest, AltEnterTogglesFullscreen) {
 
 // The window is 640×480 under the dummy driver, so window and screen positions agree.
 TEST_F(SdlHostTest, PointerAndButtonsReachTheMouseDriver) {
-  const auto body = [] {
+  const auto state = [] {
     Registers regs;
-    regs.ax = 0;
+    regs.ax = 3;
     MouseInterrupt(regs);
+    return regs;
+  };
+  const auto button = [](Uint32 type, Uint8 which, int x, int y) {
+    SDL_Event event{};
+    event.type = type;
+    event.button.button = which;
+    event.button.x = x;
+    event.button.y = y;
+    Push(event);
+  };
+  const auto body = [&] {
+    Registers reset;
+    MouseInterrupt(reset);
     SDL_Event motion{};
     motion.type = SDL_MOUSEMOTION;
     motion.motion.x = 100;
     motion.motion.y = 50;
     Push(motion);
-    SDL_Event press{};
-    press.type = SDL_MOUSEBUTTONDOWN;
-    press.button.button = SDL_BUTTON_RIGHT;
-    press.button.x = 600;
-    press.button.y = 470;
-    Push(press);
-    regs = {};
-    regs.ax = 3;
-    MouseInterrupt(regs);
+    Registers regs = state();
+    EXPECT_EQ(regs.bx, 0);
+    EXPECT_EQ(regs.cx, 100);
+    EXPECT_EQ(regs.dx, 50);
+
+    // A tap: press and release arrive together, and the press is still seen.
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 600, 470);
+    button(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 600, 470);
+    regs = state();
     EXPECT_EQ(regs.bx, 2);
     EXPECT_EQ(regs.cx, 600);
     EXPECT_EQ(regs.dx, 470);
-    SDL_Event release = press;
-    release.type = SDL_MOUSEBUTTONUP;
-    Push(release);
+    snd::Delay(SdlHost::kShortestClickMs + 20);
+    EXPECT_EQ(state().bx, 0);
+
+    // A button held when the window loses the focus does not stay down.
+    button(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 10, 10);
+    EXPECT_EQ(state().bx, 1);
     PushWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
-    regs = {};
-    regs.ax = 3;
-    MouseInterrupt(regs);
-    EXPECT_EQ(regs.bx, 0);
+    EXPECT_EQ(state().bx, 0);
   };
   EXPECT_EQ(Run(body), 0);
 }
