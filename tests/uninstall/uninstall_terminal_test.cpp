@@ -101,6 +101,12 @@ class UninstallProgram : public ::testing::Test {
 
   // The program's exit code; -1 when it did not end in time or not by itself.
   int Wait() {
+    const int status = WaitStatus();
+    return status >= 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  // The program's wait status; -1 when it did not end in time.
+  int WaitStatus() {
     const auto deadline = steady_clock::now() + kPatience;
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) {
@@ -114,7 +120,7 @@ class UninstallProgram : public ::testing::Test {
       }
     }
     pid = -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status;
   }
 
   fs::path home;
@@ -140,6 +146,19 @@ TEST_F(UninstallProgram, AnswerAOnATerminalDeletesTheFileAndRestoresTheTerminal)
   EXPECT_EQ(Wait(), 0);
   ASSERT_EQ(tcgetattr(fd, &mode), 0);
   EXPECT_EQ(mode.c_lflag & (ECHO | ICANON), tcflag_t(ECHO | ICANON)) << "terminal given back";
+}
+
+TEST_F(UninstallProgram, TerminalIsGivenBackWhenASignalEndsIt) {
+  StartOnTerminal();
+  ASSERT_TRUE(ReadUntil("(A/N)")) << output;
+  ASSERT_EQ(kill(pid, SIGTERM), 0);
+  const int status = WaitStatus();
+  ASSERT_TRUE(WIFSIGNALED(status)) << status;
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  termios mode{};
+  ASSERT_EQ(tcgetattr(fd, &mode), 0);
+  EXPECT_EQ(mode.c_lflag & (ECHO | ICANON), tcflag_t(ECHO | ICANON));
+  EXPECT_TRUE(fs::exists(ProgressFile()));
 }
 
 // An arrow key is no; the second code of the extended key ends the program at once.
