@@ -4,7 +4,6 @@
 #include <chrono>
 #include <iterator>
 #include <cstdio>
-#include <ctime>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -12,6 +11,7 @@
 #include "platform/codepage.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/local_time.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/sdl/key_mapping.h"
@@ -20,17 +20,6 @@
 namespace platform::sdl {
 
 namespace {
-
-std::uint32_t LocalTimeOfDayMs() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch())
-                      .count() % 1000;
-  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) *
-                                        1000 + ms);
-}
 
 void PushKeystroke(const Keystroke& key) {
   if (key.extended) {

@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
-#include <ctime>
 #include <iterator>
 #include <optional>
 #include <string>
@@ -17,6 +16,7 @@
 #include <thread>
 
 #include "platform/keyboard.h"
+#include "platform/local_time.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/terminal/ansi_screen.h"
@@ -70,17 +70,6 @@ void WriteAll(std::string_view bytes) {
     if (n <= 0) return;  // the output is gone; nothing more can be shown
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
-}
-
-std::uint32_t LocalTimeOfDayMs() {
-  const auto now = std::chrono::system_clock::now();
-  const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  std::tm local{};
-  localtime_r(&seconds, &local);
-  const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch())
-                      .count() % 1000;
-  return static_cast<std::uint32_t>(((local.tm_hour * 60 + local.tm_min) * 60 + local.tm_sec) *
-                                        1000 + ms);
 }
 
 class TerminalHost final : public Host {

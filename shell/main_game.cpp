@@ -1,4 +1,5 @@
-// The program KELVO: the game with its Czech texts in code page 852.
+// The programs KELVO (Czech texts in code page 852) and KELVOBHC (plain ASCII): one source,
+// built once for each edition.
 #include <filesystem>
 #include <system_error>
 
@@ -16,6 +17,6 @@ int main() {
   std::filesystem::create_directories(config.configDir, ignored);
 
   platform::SdlOptions options;
-  options.title = "Kelvo";
-  return platform::RunOnSdl(options, config, [] { KelvoMain(Edition::Kelvo); });
+  options.title = KELVO_WINDOW_TITLE;
+  return platform::RunOnSdl(options, config, [] { KelvoMain(Edition::KELVO_EDITION); });
 }
