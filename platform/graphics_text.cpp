@@ -3,26 +3,37 @@
 
 #include "platform/bitmap_fonts.h"
 #include "platform/graphics_state.h"
+#include "platform/stroke_fonts.h"
 
 namespace gfx {
 
-// Only the default 8×8 font is built in; fonts 3 and 10 draw in it until their strokes come
-// (stroke_fonts.h), so every font measures 8 × size per character.
+// Fonts 3 and 10 are stroked (stroke_fonts.h); every other font draws in the default 8×8
+// font, which measures 8 × size per character.
 namespace {
 
 constexpr int kGlyphSize = 8;
 
 int CharSize() { return kGlyphSize * detail::State().textSize; }
 
+platform::StrokeStyle CurrentStrokes() {
+  return platform::FindStrokeStyle(detail::State().font, detail::State().textSize);
+}
+
 void DrawText(int x, int y, std::string_view text) {
   const detail::GraphicsState& state = detail::State();
   const int cell = CharSize(), size = state.textSize, colour = state.colour;
-  const int width = TextWidth(text);
+  const int width = TextWidth(text), height = TextHeight(text);
   int left = x, top = y;
   if (state.horizontalJustify == kCenterText) left -= width / 2;
   if (state.horizontalJustify == kRightText) left -= width;
-  if (state.verticalJustify == kCenterText) top -= cell / 2;
-  if (state.verticalJustify == kBottomText) top -= cell;
+  if (state.verticalJustify == kCenterText) top -= height / 2;
+  if (state.verticalJustify == kBottomText) top -= height;
+
+  if (const platform::StrokeStyle strokes = CurrentStrokes(); strokes.font != nullptr) {
+    platform::DrawStrokeText(strokes, left, top, text, colour);
+    platform::Touch();
+    return;
+  }
 
   for (std::size_t i = 0; i < text.size(); ++i) {
     const int glyphLeft = left + static_cast<int>(i) * cell;
@@ -63,8 +74,18 @@ void OutText(std::string_view text) {
   if (detail::State().horizontalJustify == kLeftText) position.x += TextWidth(text);
 }
 
-int TextWidth(std::string_view text) { return CharSize() * static_cast<int>(text.size()); }
+int TextWidth(std::string_view text) {
+  if (const platform::StrokeStyle strokes = CurrentStrokes(); strokes.font != nullptr) {
+    return platform::StrokeTextWidth(strokes, text);
+  }
+  return CharSize() * static_cast<int>(text.size());
+}
 
-int TextHeight(std::string_view /*text*/) { return CharSize(); }
+int TextHeight(std::string_view /*text*/) {
+  if (const platform::StrokeStyle strokes = CurrentStrokes(); strokes.font != nullptr) {
+    return platform::StrokeTextHeight(strokes);
+  }
+  return CharSize();
+}
 
 }  // namespace gfx
