@@ -1,6 +1,179 @@
 #include "shell/main_menu.h"
 
-#include "sprites/game_state.h"
+#include <cstdint>
 
-// Until the title screen and the menu are built, every run plays the mission for Iraq.
-void RunMainMenu() { game.mission = 1; }
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
+#include "platform/sound.h"
+#include "shell/edition.h"
+#include "shell/manual.h"
+#include "shell/progress_file.h"
+#include "shell/settings_window.h"
+#include "sprites/crosshair.h"
+#include "sprites/game_state.h"
+#include "sprites/sprite_loader.h"
+#include "support/beep.h"
+#include "support/graphics_text.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
+#include "toolkit/info_popup.h"
+#include "toolkit/mouse.h"
+
+namespace {
+
+constexpr std::uint8_t kCheatKey = 'Q';
+constexpr std::uint8_t kAllOpened = 3;
+
+// One point inside each letter of the bold "Kelvo" at size 7 from (5, 33); the counters of
+// the e and the o are left open.
+constexpr gfx::Point kTitleSeeds[] = {{27, 100}, {100, 111}, {136, 100}, {173, 85}, {233, 111}};
+// One point inside the body of each digit of "2003" at size 7 from (180, 276).
+constexpr gfx::Point kYearSeeds[] = {{196, 366}, {282, 331}, {348, 330}, {405, 327}};
+
+// A key waiting skips every pause of the title; it is read only at the end.
+void Pause(std::uint32_t ms) {
+  if (!kbd::KeyPressed()) snd::Delay(ms);
+}
+
+void PlayTitle() {
+  gfx::SetFillStyle(gfx::kSolidFill, 3);
+  gfx::Bar(0, 0, 639, 400);
+  gfx::SetFillStyle(gfx::kInterleaveFill, 14);
+  gfx::Bar(0, 260, 639, 479);
+  LoadSprite(game.blastSprite, "svyb.oso");
+  LoadSprite(game.bigFlashSprite, "svybv.oso");
+  Pause(800);
+
+  // The upper row of flashes, quicker and quicker from the left.
+  for (game.counter = 0; game.counter <= 10; ++game.counter) {
+    PutSprite(60 * game.counter + 10, 94, game.bigFlashSprite);
+    Pause(60 - 5u * game.counter);
+  }
+  gfx::SetColor(11);
+  gfx::SetTextStyle(gfx::kBoldFont, gfx::kHorizontalDir, 7);
+  Pause(300);
+  gfx::OutTextXY(5, 33, "Kelvo");
+  // The empty fill paints colour 0: black letters in light cyan outlines.
+  gfx::SetFillStyle(gfx::kEmptyFill, 8);
+  for (const gfx::Point& seed : kTitleSeeds) gfx::FloodFill(seed.x, seed.y, 11);
+  Pause(700);
+
+  // The lower row of explosions, from right to left; the counter ends at 0.
+  for (game.counter = 4;; --game.counter) {
+    PutSprite(60 * game.counter + 152, 326, game.blastSprite);
+    Pause(50 - 3u * game.counter);
+    if (game.counter == 0) break;
+  }
+  gfx::SetColor(1);
+  gfx::SetFillStyle(gfx::kSolidFill, 4);
+  Pause(300);
+  gfx::OutTextXY(180, 276, "2003");
+  for (const gfx::Point& seed : kYearSeeds) gfx::FloodFill(seed.x, seed.y, 1);
+  Pause(400);
+
+  gfx::SetTextStyle(gfx::kSansFont, gfx::kHorizontalDir, 3);
+  gfx::SetColor(8);
+  gfx::OutTextXY(70, 240, "(nevhodne pro deti, ktere jeste neudrzi mys)");
+  Pause(800);
+}
+
+// A capital Q typed during the title offers to open every mission, at the price of the
+// tamper warning at the next start.
+void OfferUnlockCheat() {
+  if (!kbd::KeyPressed()) return;
+  game.lastKey = kbd::ReadKey();
+  if (game.lastKey != kCheatKey) return;
+  const bool withdrawn =
+      AskDialog(5, Text("Jen beznadějně neschopní se"), Text("nedokážou dostat až na konec"),
+                Text("poctivě. Máš jedinečnou a"), Text("poslední možnost svůj podfuk"),
+                Text("odvolat. Dokážeš to?"));
+  if (withdrawn) {
+    InfoPopup(320, 240, "Hodnej kluk.");
+  } else {
+    game.progress = kAllOpened;
+    WriteProgressFile();
+    Beep(60, 500);
+  }
+  MouseHide();
+}
+
+struct MenuButtons {
+  PushButton info;
+  PushButton settings;
+  PushButton iraq;
+  PushButton usa;
+  PushButton duel;
+};
+
+// The strip across the picture; a mission that is not open has no button at all.
+void DrawMenu(MenuButtons& buttons) {
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
+  gfx::SetFillStyle(gfx::kLightBackslashFill, 2);
+  gfx::Bar(0, 226, 639, 273);
+  gfx::SetFillStyle(gfx::kSolidFill, 7);
+  gfx::Bar(10, 235, 629, 265);
+  TextBox(187, 465, 0, 7, Text("(konec libovolnou klávesou)"));
+  gfx::SetColor(0);
+  gfx::OutTextXY(278, 242, Text("Nová"));
+  gfx::OutTextXY(278, 252, "hra:");
+  ButtonInit(15, 239, "informace", 4, buttons.info);
+  ButtonInit(105, 239, Text("nastavení"), 4, buttons.settings);
+  ButtonInit(321, 239, Text(" za Irák  "), 4, buttons.iraq);
+  if (game.progress >= 1) ButtonInit(421, 239, "za Ameriku", 4, buttons.usa);
+  if (game.progress >= 2) ButtonInit(521, 239, Text("souboj vůdců"), 4, buttons.duel);
+}
+
+// A mission button: a left click chooses it, a right click explains it.
+void PollMission(const PushButton& button, std::uint8_t mission, const char* explanation) {
+  const std::uint8_t code = ButtonPoll(button);
+  if (code == kLeftButton) {
+    game.mission = mission;
+  } else if (code == kRightButton) {
+    InfoPopup(mouseX, mouseY, Text(explanation));
+  }
+}
+
+void PollButtons(const MenuButtons& buttons) {
+  std::uint8_t code = ButtonPoll(buttons.info);
+  if (code == kLeftButton) {
+    ShowManual();
+  } else if (code == kRightButton) {
+    InfoPopup(mouseX, mouseY, Text("informace, bez kterých se neobejdete"));
+  }
+  code = ButtonPoll(buttons.settings);
+  if (code == kLeftButton) {
+    RunSettings();
+    WriteProgressFile();
+  } else if (code == kRightButton) {
+    InfoPopup(mouseX, mouseY, Text("Zkus to a uvidíš."));
+  }
+  PollMission(buttons.iraq, 1, "zahájí hru za Iráčany");
+  if (game.progress >= 1) PollMission(buttons.usa, 2, "zahájí hru za Američany");
+  if (game.progress >= 2) {
+    PollMission(buttons.duel, 3, "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov.");
+  }
+}
+
+}  // namespace
+
+void RunMainMenu() {
+  PlayTitle();
+  OfferUnlockCheat();
+
+  // The buttons are made after the cheat, so a progress of 3 opens them all at once.
+  MenuButtons buttons;
+  DrawMenu(buttons);
+  MouseSetLimits(16, 16, 624, 464);
+  PlaceCrosshair();
+  WaitForRelease();
+
+  do {
+    MoveCrosshair();
+    if (!kbd::KeyPressed() && !MouseButtonDown()) continue;
+    PollButtons(buttons);
+    // Any key ends the game here, also the one that closed an explanation.
+    if (kbd::KeyPressed()) platform::Halt(0);
+  } while (game.mission == 0);
+  WaitForRelease();
+}

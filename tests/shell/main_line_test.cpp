@@ -67,6 +67,8 @@ TEST_F(MainLineTest, NoMemoryForTheCrosshairStopsTheProgram) {
 TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   WriteFile(gameDir / "mvybv.omo", std::string(gfx::ImageBytes(30, 30), '\0'));
   WriteFile(gameDir / "MVYB.OMO", std::string(gfx::ImageBytes(30, 30), '\0'));
+  // " za Irák  " in the menu, then an empty name and a key in the hall of fame.
+  Script("wait 11000\nclick left 360 250\nwait 1000\nkey Enter\nwait 1000\nkey x\n");
   Play();
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);

@@ -31,8 +31,7 @@ TEST_F(SettingsTest, ClickableRectanglesAreTheSquaresColumnsFourRowsHigher) {
   };
   for (const auto& c : cases) {
     StartMachine(384 * 1024);
-    ResetGameState();
-    game.crosshairSave = heap::GetMem(gfx::ImageSize(0, 0, 30, 30));
+    FreshRecord();
     game.crosshairColour = 7;
     CrosshairAt(600, 400);
     Click(kClickMs, c.x, c.y);

@@ -38,6 +38,12 @@ class ShellScreenTest : public ToolkitTest {
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     dir_ = pattern;
     std::filesystem::current_path(dir_);
+    FreshRecord();
+  }
+
+  // The game-state record as a run starts it, with the crosshair's buffer and a white
+  // crosshair. After StartMachine, for a test that plays several cases.
+  void FreshRecord() {
     ResetGameState();
     BindSoundSwitch(&game.soundOn);
     game.crosshairSave = heap::GetMem(gfx::ImageSize(0, 0, 30, 30));
