@@ -25,9 +25,9 @@ namespace {
 constexpr std::uint8_t kCheatKey = 'Q';
 constexpr std::uint8_t kAllOpened = 3;
 
-// One point inside each letter of the bold "Kelvo" at size 7 from (5, 33); the counters of
-// the e and the o are left open.
-constexpr gfx::Point kTitleSeeds[] = {{27, 100}, {100, 111}, {136, 100}, {173, 85}, {233, 111}};
+// One point inside each letter of the bold "Kelvo" at size 7 from (5, 33), all in the sky
+// above the flashes; the counters of the e and the o are left open.
+constexpr gfx::Point kTitleSeeds[] = {{22, 80}, {94, 85}, {143, 60}, {203, 87}, {251, 86}};
 // One point inside the body of each digit of "2003" at size 7 from (180, 276).
 constexpr gfx::Point kYearSeeds[] = {{196, 366}, {282, 331}, {348, 330}, {405, 327}};
 
