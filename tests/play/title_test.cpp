@@ -1,6 +1,6 @@
-// The title's outlined words and their flood fills, played through a whole run: "Kelvo" in
-// light cyan filled black and "2003" in blue filled red, each fill inside its letters and
-// nothing else of the picture changed.
+// The title played through a whole run: the two rows of explosions, and the outlined words
+// with their flood fills, "Kelvo" in light cyan filled black and "2003" in blue filled red,
+// each fill inside its letters and nothing else of the picture changed.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -112,9 +112,10 @@ std::vector<Box> ExpectWord(const Pixels& game, const Pixels& background, const 
   return boxes;
 }
 
-// The title's sky and sand as the first two steps paint them, without the sprites: the test's
-// game directory has no sprite files.
-Pixels Background(const std::string& driverDir) {
+// The title's picture without its words: the sky, the sand and the two rows of explosions
+// from the game's own sprite files, put in the title's order.
+Pixels Background(const std::string& driverDir, const std::string& flash,
+                  const std::string& blast) {
   platform::VirtualHost host;
   platform::MachineConfig config;
   config.host = &host;
@@ -125,19 +126,27 @@ Pixels Background(const std::string& driverDir) {
   gfx::Bar(0, 0, 639, 400);
   gfx::SetFillStyle(gfx::kInterleaveFill, 14);
   gfx::Bar(0, 260, 639, 479);
+  EXPECT_EQ(flash.size(), gfx::ImageBytes(60, 60));
+  EXPECT_EQ(blast.size(), gfx::ImageBytes(60, 60));
+  // The last flash would cross the right edge: put-image leaves it out.
+  for (int i = 0; i <= 10; ++i) gfx::PutImage(60 * i + 10, 94, flash.data(), gfx::kCopyPut);
+  for (int i = 4; i >= 0; --i) gfx::PutImage(60 * i + 152, 326, blast.data(), gfx::kCopyPut);
   return platform::CurrentDisplay().pixels;
 }
 
 TEST_F(TitleTest, OutlinedWordsAreFilledInsideTheirLettersAndNowhereElse) {
+  for (const char* sprite : {"svybv.oso", "svyb.oso"}) {
+    std::filesystem::copy_file(std::filesystem::path(KELVO_GAME_DIR) / sprite, gameDir / sprite);
+  }
   Pixels shown{};
-  std::string lastKey;
   Script("wait 11500\nkey x\n");
   Look(kMenuMs, [&] { shown = platform::CurrentDisplay().pixels; });
   Play();
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);
 
-  const Pixels background = Background(gameDir.string());
+  const Pixels background = Background(gameDir.string(), ReadFile(gameDir / "svybv.oso"),
+                                       ReadFile(gameDir / "svyb.oso"));
   // "Kelvo" above the menu strip and the crosshair, "2003" between the strip and the
   // "konec" line.
   const Shape kelvo = Measure(kKelvo, gameDir.string());
@@ -154,6 +163,71 @@ TEST_F(TitleTest, OutlinedWordsAreFilledInsideTheirLettersAndNowhereElse) {
   EXPECT_LT(letters[0].top, 94);
   EXPECT_GT(letters[0].bottom, 94);
   EXPECT_GT(digits[0].bottom, 326);
+}
+
+// The moments the screen changes (a change seen at the first whole millisecond after it), with
+// changes closer than 3 ms taken as one step.
+class TitleTimesTest : public GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    for (const char* sprite : {"svybv.oso", "svyb.oso"}) {
+      std::filesystem::copy_file(std::filesystem::path(KELVO_GAME_DIR) / sprite,
+                                 gameDir / sprite);
+    }
+  }
+
+  void WatchChanges(std::uint64_t fromMs, std::uint64_t toMs) {
+    changes.clear();
+    for (std::uint64_t t = fromMs; t <= toMs; ++t) {
+      Look(t, [this, t, fromMs] {
+        const std::uint64_t version = platform::CurrentDisplay().version;
+        if (t != fromMs && version != lastVersion &&
+            (changes.empty() || changes.back() + 3 <= t)) {
+          changes.push_back(t);
+        }
+        lastVersion = version;
+      });
+    }
+  }
+
+  std::vector<std::uint64_t> changes;
+  std::uint64_t lastVersion = 0;
+};
+
+// Every step after its pause: the sky and the sand; 800 ms later the first flash and then the
+// others 60, 55, ... 20 ms apart (the eleventh is not drawn); 10 + 300 ms on, "Kelvo" with its
+// fills; 700 ms on, the five blasts 38, 41, 44 and 47 ms apart; 50 + 300 ms on, "2003"; 400 ms on,
+// the line in font 3; 800 ms on, the menu.
+TEST_F(TitleTimesTest, StepsFollowTheirPausesAndAKeySkipsTheRest) {
+  const std::vector<std::uint64_t> steps = {0,    800,  860,  915,  965,  1010, 1050,
+                                            1085, 1115, 1140, 1160, 1485, 2185, 2223,
+                                            2264, 2308, 2355, 2705, 3105, 3905};
+  Script("wait 12000\nkey x\n");
+  WatchChanges(4000, 11990);
+  Play();
+  ASSERT_GE(changes.size(), steps.size());
+  const std::vector<std::uint64_t> title(changes.end() - static_cast<std::ptrdiff_t>(steps.size()),
+                                         changes.end());
+  const std::uint64_t start = title.front();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    EXPECT_NEAR(static_cast<double>(title[i] - start), static_cast<double>(steps[i]), 2) << i;
+  }
+
+  // A key during the pause after the second flash: that pause runs out, then everything left is
+  // drawn at once, and the key is read as the cheat key, not as a key in the menu.
+  Script("wait " + std::to_string(start + 900) + "\nkey x\nwait 2000\nkey y\n");
+  WatchChanges(start + 850, start + 2500);
+  std::string lastKey;
+  Look(start + 1000, [&] { lastKey = State("lastKey"); });
+  Play();
+  ASSERT_GE(changes.size(), 2u);
+  EXPECT_EQ(changes[0], start + 860);
+  EXPECT_NEAR(static_cast<double>(changes[1]), static_cast<double>(start + 915), 1);
+  EXPECT_LE(changes.back(), start + 920);
+  EXPECT_EQ(lastKey, "120");
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(result.endUs / 1000, start + 2900);
 }
 
 }  // namespace
