@@ -60,27 +60,33 @@ void Wing(PlacedCanvas& d, Side side) {
   }
 }
 
-// The tall fuselage, the fin and the tailplane behind it, the cockpit, the chin gun.
+// The tall, slab-sided fuselage, the fin and the tailplane behind it, the cockpit's windows,
+// the radome and the gun turret under the chin, its twin barrels looking at the player.
 void Fuselage(PlacedCanvas& d) {
   d.Bar(138, 9, 198, 9, 2, Solid(kDarkGrey));
   d.Poly({{166, 13}, {167.5, 0}, {169.5, 0}, {171, 13}}, Solid(kLightGrey));
   d.Bar(169.5, 1, 170.5, 12, 1, Solid(kDarkGrey));
-  d.Oval(kAxis + 0.5, 31, 10.5, 19.5, Solid(kBlack));
-  d.Oval(kAxis + 0.5, 31, 9.5, 18.5, VBlend(kLightGrey, kDarkGrey, 200, 236));
-  d.Oval(kAxis - 2, 22, 5, 7, Mix(kLightGrey, kWhite, 6));
+  const std::initializer_list<Pt> outline = {{163, 11}, {174, 11}, {178, 18}, {179.5, 32}, {177, 44},
+                                             {172, 51}, {165, 51}, {160, 44}, {157.5, 32}, {159, 18}};
+  d.Poly(outline, Solid(kBlack));
+  d.Poly({{163.5, 12}, {173.5, 12}, {177, 18.5}, {178.5, 32}, {176, 43.5}, {171.5, 50}, {165.5, 50},
+          {161, 43.5}, {158.5, 32}, {160, 18.5}},
+         VBlend(kWhite, kDarkGrey, 200, 242));
+  d.Poly({{174, 14}, {177, 18.5}, {178.5, 32}, {176, 43.5}, {173, 46}, {175, 30}}, Mix(kDarkGrey, kLightGrey, 5));
   // The cockpit's windows across the top of the nose.
-  d.Poly({{160, 20}, {177, 20}, {176, 25}, {161, 25}}, Solid(kBlack));
-  for (double x : {162.0, 166.0, 170.0, 174.0}) d.Rect(x, 21, x + 2, 23, Mix(kBlue, kLightCyan, 7));
-  d.Rect(162, 21, 162, 21, Solid(kWhite));
-  // The radome and the two sensor blisters under it.
-  d.Oval(kAxis + 0.5, 34, 6, 6, Mix(kLightGrey, kDarkGrey, 4));
-  d.Oval(kAxis - 4, 42, 2, 1.6, Solid(kBlack));
-  d.Oval(kAxis + 4, 42, 2, 1.6, Solid(kBlack));
-  // The gun under the chin, its barrels looking at the player.
-  d.Rect(172, 42, 180, 47, Solid(kBlack));
-  d.Rect(173, 43, 179, 46, Solid(kDarkGrey));
-  d.Oval(175, 44.5, 1.3, 1.3, Solid(kBlack));
-  d.Oval(178, 44.5, 1.3, 1.3, Solid(kBlack));
+  d.Poly({{161, 19}, {176, 19}, {175.5, 24}, {161.5, 24}}, Solid(kBlack));
+  for (double x : {162.5, 166.5, 170.5}) d.Rect(x, 20, x + 2.5, 22, Mix(kBlue, kLightCyan, 7));
+  d.Rect(174, 20, 174.5, 22, Mix(kBlue, kLightCyan, 7));
+  d.Rect(163, 20, 163, 20, Solid(kWhite));
+  // The radome, the two sensor blisters, and the gun.
+  d.Oval(kAxis + 0.5, 33, 6.5, 7, Mix(kLightGrey, kDarkGrey, 6));
+  d.Oval(kAxis - 3.5, 43.5, 2, 1.6, Solid(kBlack));
+  d.Oval(kAxis + 2, 44, 2, 1.6, Solid(kBlack));
+  d.Oval(176, 45.5, 4.5, 4.2, Solid(kBlack));
+  d.Oval(176, 45.5, 3.5, 3.2, Solid(kDarkGrey));
+  d.Oval(174.6, 45.5, 1.1, 1.1, Solid(kBlack));
+  d.Oval(177.6, 45.5, 1.1, 1.1, Solid(kBlack));
+  d.Rect(175, 43, 175, 43, Solid(kLightGrey));
 }
 
 void Bomber(Canvas& c, const Placement& where) {
@@ -114,8 +120,8 @@ void DrawBomberFar(Canvas& c) { Bomber(c, Placement{0.62, 0.0, {kAxis, 27}, {kAx
 // break, engines burning and pieces falling. The game wipes the middle 50 columns while it
 // falls, so the break is drawn beside them.
 void DrawBomberBreaking(Canvas& c) {
-  const Placement left{1.0, -0.16, {150, 18}, {146, 24}};
-  const Placement right{1.0, 0.12, {190, 18}, {204, 22}};
+  const Placement left{1.0, 0.1, {150, 18}, {146, 22}};
+  const Placement right{1.0, -0.08, {190, 18}, {204, 20}};
   PlacedCanvas l(c, left), r(c, right);
   Wing(l, Side::kLeft);
   Wing(r, Side::kRight);

@@ -12,13 +12,42 @@ const PictureKind& KindOf(const ArtFile& file) {
   return *PictureKindOf(SplitFileName(file.name).extension);
 }
 
+namespace {
+
+struct EdgePixel {
+  int x, y, colour;
+};
+
+// The outermost ring of pixels of the rectangle, as the screen holds them now.
+std::vector<EdgePixel> Edge(int left, int top, int width, int height) {
+  std::vector<EdgePixel> edge;
+  const auto take = [&edge](int x, int y) { edge.push_back({x, y, gfx::GetPixel(x, y)}); };
+  for (int x = left; x < left + width; ++x) {
+    take(x, top);
+    take(x, top + height - 1);
+  }
+  for (int y = top + 1; y < top + height - 1; ++y) {
+    take(left, y);
+    take(left + width - 1, y);
+  }
+  return edge;
+}
+
+}  // namespace
+
 std::vector<BuiltFile> DrawAll() {
   std::vector<BuiltFile> built;
   for (const ArtFile& file : Catalogue()) {
     const PictureKind& kind = KindOf(file);
     PaintBackdrop(file.backdrop);
+    const std::vector<EdgePixel> backdropEdge = Edge(file.x, file.y, kind.width, kind.height);
     Canvas canvas(file.x, file.y);
     file.draw(canvas);
+    // A sprite is put in copy mode wherever the game needs it: its edge is the backdrop's own,
+    // so that no cut-off line of the drawing shows around it.
+    if (kind.sprite) {
+      for (const EdgePixel& p : backdropEdge) gfx::PutPixel(p.x, p.y, p.colour);
+    }
     BuiltFile out{&file, std::vector<std::uint8_t>(gfx::ImageBytes(kind.width, kind.height))};
     gfx::GetImage(file.x, file.y, file.x + kind.width - 1, file.y + kind.height - 1,
                   out.block.data());

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "art/canvas.h"
+#include "art/placement.h"
 
 namespace art {
 
@@ -27,6 +28,9 @@ void DrawBomberBreaking(Canvas& c);
 // palace.cpp
 void DrawPalaceFar(Canvas& c);
 void DrawPalaceNear(Canvas& c);
+// The palace as in "bagdad2.ods" (its own coordinates, ground at row 52) through `where`, with
+// snipers in the windows or not.
+void DrawPalace(Canvas& c, const Placement& where, bool snipers);
 // small_things.cpp
 void DrawSniperHit(Canvas& c);
 void DrawEjectionSeat(Canvas& c);

@@ -110,7 +110,7 @@ void Flash(Canvas& c, double cx, double cy, double radius, int rays, std::uint32
   };
   std::vector<Ray> spikes;
   for (int i = 0; i < rays; ++i) {
-    spikes.push_back({2 * M_PI * i / rays + rng.Range(-0.25, 0.25), rng.Range(0.55, 1.0),
+    spikes.push_back({2 * M_PI * i / rays + rng.Range(-0.25, 0.25), rng.Range(0.7, 1.0),
                       rng.Range(0.10, 0.22)});
   }
   const int r = static_cast<int>(radius) + 1;
@@ -119,7 +119,7 @@ void Flash(Canvas& c, double cx, double cy, double radius, int rays, std::uint32
       const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
       const double d = std::sqrt(dx * dx + dy * dy) / radius;
       const double angle = std::atan2(dy, dx);
-      double reach = 0.42;  // the round core
+      double reach = 0.5;  // the round core
       for (const Ray& ray : spikes) {
         double a = std::fabs(std::remainder(angle - ray.angle, 2 * M_PI));
         if (a < ray.width) reach = std::max(reach, ray.length * (1.0 - a / ray.width));
@@ -142,12 +142,12 @@ void DrawSmallBlast(Canvas& c) {
 }
 
 void DrawBigBlast(Canvas& c) {
-  Scorch(c, 30, 47, 27, 10);
-  Smoke(c, 26, 17, 17, 11, 21);
-  Smoke(c, 38, 12, 12, 9, 22);
-  Fireball(c, 30, 33, 19, 0.85, 23, 0.3);
-  Fireball(c, 19, 39, 8, 0.8, 24, 0.35);
-  Fireball(c, 43, 38, 7, 0.8, 25, 0.35);
+  Scorch(c, 30, 48, 28, 10);
+  Smoke(c, 25, 15, 19, 12, 21);
+  Smoke(c, 40, 11, 14, 10, 22);
+  Fireball(c, 30, 32, 22, 0.85, 23, 0.3);
+  Fireball(c, 16, 40, 9, 0.8, 24, 0.35);
+  Fireball(c, 45, 39, 8, 0.8, 25, 0.35);
   Debris(c, 30, 32, 29, 40, kBrown, 26, true);
   Debris(c, 30, 32, 27, 16, kBlack, 27, true);
   Debris(c, 30, 32, 24, 10, kYellow, 28, false);
@@ -160,7 +160,7 @@ void DrawSmallFlash(Canvas& c) {
 
 void DrawBigFlash(Canvas& c) {
   Flash(c, 30, 30, 29.5, 13, 41);
-  Fireball(c, 30, 30, 11, 1.0, 42, 0.25);
+  Fireball(c, 30, 30, 14, 1.0, 42, 0.25);
   Debris(c, 30, 30, 28, 22, kYellow, 43, false);
   Debris(c, 30, 30, 27, 12, kDarkGrey, 44, false);
 }

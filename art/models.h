@@ -77,5 +77,7 @@ Pt Project(const View& view, Vec3 point);
 // rotor's disc, for a picture that draws them itself.
 Model ApacheModel(bool nearMissiles, bool rotor);
 Model Mi24Model();
+// The M1-style tank (tanks.cpp).
+Model AbramsModel();
 
 }  // namespace art

@@ -42,9 +42,8 @@ void Arch(PlacedCanvas& d, double x, double y, double w, double h, const Paint& 
 
 // A window that stays shut: brown shutters under a small arch.
 void Shutter(PlacedCanvas& d, double x, double y) {
-  Arch(d, x, y, 8, 11, Solid(kBrown));
-  d.Rect(x + 1, y + 4, x + 3, y + 10, Mix(kBrown, kRed, 4));
-  d.Rect(x + 4, y + 4, x + 6, y + 10, Mix(kBrown, kRed, 4));
+  Arch(d, x, y + 1, 6, 9, Solid(kBrown));
+  d.Rect(x + 3, y + 4, x + 3, y + 9, Mix(kBrown, kBlack, 8));
 }
 
 // The open window of a sniper: the 10×10 square and a pixel around it are the dark opening,
@@ -85,7 +84,9 @@ void Flag(PlacedCanvas& d, double x, double top) {
   d.Rect(x + 5, top + 2, x + 5, top + 2, Solid(kGreen));
 }
 
-void Palace(Canvas& c, const Placement& where, bool snipers) {
+}  // namespace
+
+void DrawPalace(Canvas& c, const Placement& where, bool snipers) {
   PlacedCanvas d(c, where);
   Palm(d, 14, 58, 34, true);
   Palm(d, 341, 58, 30, false);
@@ -101,8 +102,9 @@ void Palace(Canvas& c, const Placement& where, bool snipers) {
   d.Rect(133, 6, 136, 58, kStoneShade);
   d.Rect(112, 24, 138, 25, Solid(kWhite));
   d.Rect(112, 26, 138, 26, kStoneDark);
-  d.Poly({{114, 6}, {125.5, -6}, {137, 6}}, Mix(kBlue, kLightBlue, 6));
+  d.Oval(125.5, 6, 10, 6, Mix(kBlue, kLightBlue, 6));
   d.Rect(113, 5, 137, 6, Solid(kWhite));
+  d.Bar(125.5, 0, 125.5, 1, 1, Solid(kYellow));
   // The gate block under the great dome.
   d.Rect(140, 21, 186, 58, kStone);
   d.Rect(140, 21, 186, 22, Solid(kWhite));
@@ -116,21 +118,23 @@ void Palace(Canvas& c, const Placement& where, bool snipers) {
   // Steps up to the gate.
   d.Rect(150, 58, 177, 59, Solid(kWhite));
   d.Rect(146, 60, 181, 60, kStoneShade);
-  Flag(d, 125, -13);
-  Flag(d, 244, 10);
-  // Shut windows, then the snipers' open ones.
-  for (double x : {36.0, 46.0, 68.0, 78.0, 98.0}) Shutter(d, x, 18);
-  for (double x : {36.0, 56.0, 70.0, 100.0}) Shutter(d, x, 31);
-  for (double x : {36.0, 56.0, 76.0, 98.0}) Shutter(d, x, 44);
-  for (double x : {194.0, 226.0, 234.0}) Shutter(d, x, 29);
-  for (double x : {194.0, 214.0, 232.0}) Shutter(d, x, 44);
-  for (double x : {256.0, 268.0}) Shutter(d, x, 36);
-  for (double x : {258.0, 283.0}) Shutter(d, x, 47);
-  Shutter(d, 320, 43);
-  Shutter(d, 121, 34);
-  Shutter(d, 121, 45);
-  Shutter(d, 145, 27);
-  Shutter(d, 172, 27);
+  Flag(d, 242, 10);
+  // Shut windows, floor by floor, clear of the snipers' open ones.
+  for (double x : {34.0, 44.0, 76.0, 90.0, 102.0}) Shutter(d, x, 18);
+  for (double x : {34.0, 48.0, 62.0, 74.0, 103.0}) Shutter(d, x, 31);
+  for (double x : {34.0, 48.0, 62.0, 76.0, 90.0, 103.0}) Shutter(d, x, 44);
+  for (double y : {32.0, 45.0}) Shutter(d, 122, y);
+  for (double x : {145.0, 175.0}) {
+    Shutter(d, x, 27);
+    Shutter(d, x, 44);
+  }
+  for (double x : {193.0, 232.0}) Shutter(d, x, 29);
+  for (double x : {193.0, 206.0, 219.0, 232.0}) Shutter(d, x, 44);
+  for (double x : {254.0, 267.0}) {
+    Shutter(d, x, 36);
+    Shutter(d, x, 48);
+  }
+  Shutter(d, 324, 44);
   for (const Square& s : kSnipers) {
     if (snipers) {
       SniperWindow(d, s);
@@ -143,11 +147,9 @@ void Palace(Canvas& c, const Placement& where, bool snipers) {
   d.Rect(173, 44, 173, 58, Solid(kWhite));
 }
 
-}  // namespace
-
-void DrawPalaceNear(Canvas& c) { Palace(c, Placement{}, true); }
+void DrawPalaceNear(Canvas& c) { DrawPalace(c, Placement{}, true); }
 
 // Still far: the same palace at about half its size, standing on the same ground line.
-void DrawPalaceFar(Canvas& c) { Palace(c, Placement{0.5, 0.0, {175, 58}, {175, 56}}, false); }
+void DrawPalaceFar(Canvas& c) { DrawPalace(c, Placement{0.5, 0.0, {175, 58}, {175, 56}}, false); }
 
 }  // namespace art

@@ -1,9 +1,7 @@
-// Pieces the big pictures share: sand, sky, buildings, palms, smoke and fire, people, the
-// tank and the Apache from the side.
+// Pieces the big pictures share: sand, sky, buildings, palms, smoke and fire, people.
 #pragma once
 
 #include "art/canvas.h"
-#include "art/placement.h"
 
 namespace art {
 
@@ -29,14 +27,5 @@ struct PersonLooks {
 };
 // A small standing person, feet at (x, base), `height` pixels tall, arms up when cheering.
 void Person(Canvas& c, double x, double base, double height, const PersonLooks& looks, bool armsUp);
-
-// A tank seen from the side and a little from the front, its gun to the left.
-void SideTank(Canvas& c, const Placement& where, const Paint& body, const Paint& shade);
-
-// The Apache from the side, nose to the left, drawn in the coordinates of the big picture
-// "apaczs.ouu": the gunner's cockpit low in front around (245, 75), the pilot's above and
-// behind around (320, 55), engines, the tail boom to the right, the stub wing with its
-// missile at (387..456, 163..172). `rotor` draws the main rotor's blades.
-void SideApache(PlacedCanvas& d, bool rotor);
 
 }  // namespace art

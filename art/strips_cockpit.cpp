@@ -163,9 +163,9 @@ void DrawDamagedCockpit(Canvas& c) {
   c.Rect(43, 68, 44, 89, Solid(kLightRed));
   c.Rect(65, 68, 66, 90, Mix(kRed, kBlack, 6));
   c.Rect(42, 89, 66, 90, Mix(kRed, kBlack, 6));
-  c.Rect(48, 76, 60, 80, Solid(kBlack));
-  c.Rect(49, 77, 59, 79, Mix(kRed, kLightRed, 8));
+  // The grip: a raised light red ridge round a red hollow.
+  c.Rect(48, 76, 60, 80, Solid(kLightRed));
+  c.Rect(49, 77, 59, 79, Solid(kRed));
 }
-
 
 }  // namespace art

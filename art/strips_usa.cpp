@@ -26,8 +26,9 @@ void StarsAndStripes(Canvas& c, int x, int y, int w, int h) {
 void DrawHelicopterBase(Canvas& c) {
   // Dawn: the cyan sky above turning light and warm towards the horizon, the sun rising.
   SkyBands(c, 0, 110, {kCyan, kCyan, kLightCyan, kWhite, kYellow, kLightRed});
-  c.Ellipse(470, 110, 30, 30, Solid(kYellow));
-  c.Ellipse(470, 110, 22, 22, Solid(kWhite));
+  c.Ellipse(470, 100, 40, 40, [](int x, int y) { return DitherBit(x, y, 6) ? kYellow : kKeep; });
+  c.Ellipse(470, 100, 28, 28, Solid(kYellow));
+  c.Ellipse(470, 100, 21, 21, Solid(kWhite));
   // Hills and the base: hangars, the control tower, the flag.
   c.Poly({{0, 100}, {120, 86}, {260, 98}, {380, 90}, {560, 102}, {639, 94}, {639, 112}, {0, 112}},
          Mix(kBrown, kRed, 5));
@@ -41,13 +42,20 @@ void DrawHelicopterBase(Canvas& c) {
   c.Rect(553, 43, 587, 48, Mix(kYellow, kLightCyan, 6));
   c.Thick(620, 110, 620, 40, 1.5, Solid(kLightGrey));
   StarsAndStripes(c, 621, 40, 18, 12);
-  // Helipads with Apaches waiting in a row, their crews walking out.
+  // Helipads with Apaches waiting in a row, rotors still, their crews walking out.
+  const Model apache = ApacheModel(true, false);
   for (int i = 0; i < 3; ++i) {
-    const double x = 60 + i * 190, y = 160;
-    c.Ellipse(x + 40, y, 70, 9, Mix(kDarkGrey, kBlack, 5));
-    c.Ellipse(x + 40, y, 30, 4, Mix(kDarkGrey, kYellow, 4));
-    PlacedCanvas d(c, Placement{0.26, 0, {390, 150}, {x + 40, y - 2}});
-    SideApache(d, true);
+    const double x = 100 + i * 200, y = 166;
+    c.Ellipse(x, y, 70, 9, Mix(kDarkGrey, kBlack, 5));
+    c.Ellipse(x, y, 34, 4, Mix(kDarkGrey, kYellow, 4));
+    const View view{0.35, 0.2, 0, 2.3 + i * 0.2, x + 4, y - 22};
+    Render(c, apache, view, static_cast<int>(x) - 90, 60, static_cast<int>(x) + 110, 188);
+    const Pt hub = Project(view, {0, 10, 0});
+    for (int blade = 0; blade < 4; ++blade) {
+      const double a = 0.4 + blade * M_PI / 2;
+      const Pt tip = Project(view, {std::cos(a) * 21, 9.4, std::sin(a) * 21});
+      c.Thick(hub.x, hub.y, tip.x, tip.y, 1.2, Solid(kBlack));
+    }
   }
   for (int i = 0; i < 5; ++i) {
     Person(c, 250 + i * 14, 184, 14, {kLightRed, kBrown, kGreen, kGreen}, false);
@@ -119,33 +127,56 @@ void DrawApacheSide(Canvas& c) {
 
 void DrawWreck(Canvas& c) {
   Rng rng(61);
-  // The smoke rising high into the sky from the burning wreck.
-  SmokeColumn(c, 330, 120, 0, 26, 0.35, 62);
-  // Vultures waiting in the sky.
-  for (const Pt p : {Pt{120, 24}, Pt{180, 40}, Pt{520, 30}}) {
-    c.Thick(p.x - 9, p.y - 3, p.x, p.y, 1.6, Solid(kBlack));
-    c.Thick(p.x, p.y, p.x + 9, p.y - 3, 1.6, Solid(kBlack));
+  // The burnt patch of sand and the smoke rising from the wreck, thinning out upwards.
+  c.Ellipse(330, 156, 230, 24, Mix(kBlack, kBrown, 6));
+  c.Ellipse(330, 156, 170, 16, Mix(kBlack, kDarkGrey, 3));
+  for (double y = 120; y > 0; y -= 3) {
+    const double t = (120 - y) / 120;
+    const double x = 330 + t * 60 + std::sin(y * 0.08) * 8;
+    const double r = 14 + t * 40;
+    c.Ellipse(x + rng.Range(-4, 4), y, r * rng.Range(0.8, 1.1), r * 0.5,
+              [t](int sx, int sy) { return DitherBit(sx, sy, static_cast<int>(16 - t * 9)) ? kDarkGrey : kKeep; });
+    c.Ellipse(x + rng.Range(-4, 4), y + 2, r * 0.6, r * 0.3,
+              [t](int sx, int sy) { return DitherBit(sx, sy, static_cast<int>(14 - t * 12)) ? kBlack : kKeep; });
   }
-  // The wreck: the Apache on its side, broken, its rotor blades bent into the sand.
-  c.Ellipse(330, 150, 210, 26, Mix(kBlack, kDarkGrey, 4));
-  PlacedCanvas d(c, Placement{0.55, 0.32, {330, 90}, {320, 110}});
-  SideApache(d, false);
-  c.Ellipse(330, 150, 220, 10, Mix(kBlack, kBrown, 5));
-  c.Thick(200, 86, 110, 150, 3, Solid(kDarkGrey));
-  c.Thick(350, 70, 470, 40, 3, Solid(kDarkGrey));
-  c.Thick(470, 40, 520, 60, 3, Solid(kDarkGrey));
+  // The Apache on its side in the sand, nose down, the tail boom snapped off behind it.
+  const View wreck{0.5, 0.3, 0.5, 6.5, 320, 112};
+  Render(c, ApacheModel(true, false), wreck, 60, 20, 600, 188);
+  // Charred all over, in blotches.
+  for (int y = 20; y <= 188; ++y) {
+    for (int x = 60; x <= 600; ++x) {
+      const int colour = c.Get(x, y);
+      if (colour != kGreen && colour != kDarkGrey && colour != kLightBlue && colour != kLightCyan) continue;
+      const double burn = Turbulence(x * 0.04, y * 0.06, 66);
+      if (burn > 0.55) c.Pixel(x, y, DitherBit(c.X(x), c.Y(y), static_cast<int>((burn - 0.55) * 60)) ? kBlack : kDarkGrey);
+    }
+  }
+  // Bent rotor blades stuck in the sand.
+  c.Thick(300, 70, 230, 110, 3, Solid(kDarkGrey));
+  c.Thick(230, 110, 150, 150, 3, Solid(kDarkGrey));
+  c.Thick(310, 72, 420, 46, 3, Solid(kDarkGrey));
+  c.Thick(420, 46, 470, 70, 3, Solid(kDarkGrey));
+  c.Thick(300, 70, 230, 110, 1, Solid(kLightGrey));
+  c.Thick(310, 72, 420, 46, 1, Solid(kLightGrey));
   for (int i = 0; i < 40; ++i) {
     const double x = rng.Range(60, 600), y = rng.Range(140, 186);
     c.Rect(static_cast<int>(x), static_cast<int>(y), static_cast<int>(x) + rng.Below(6),
            static_cast<int>(y) + rng.Below(3), Solid(rng.Below(2) ? kBlack : kDarkGrey));
   }
-  Flames(c, 300, 130, 40, 63);
-  Flames(c, 380, 120, 30, 64);
-  Flames(c, 240, 146, 20, 65);
-  // A vulture on the wreck and a scorpion in the sand.
-  c.Ellipse(420, 84, 8, 6, Solid(kBlack));
-  c.Ellipse(427, 77, 3, 3, Solid(kRed));
-  c.Thick(428, 78, 432, 80, 1, Solid(kYellow));
+  Flames(c, 300, 138, 40, 63);
+  Flames(c, 370, 128, 28, 64);
+  Flames(c, 240, 150, 20, 65);
+  // The desert's fauna waiting: vultures on the wreck and in the sky, a scorpion in the sand.
+  for (const Pt p : {Pt{120, 24}, Pt{180, 40}, Pt{520, 30}}) {
+    c.Thick(p.x - 9, p.y - 3, p.x, p.y, 1.6, Solid(kBlack));
+    c.Thick(p.x, p.y, p.x + 9, p.y - 3, 1.6, Solid(kBlack));
+  }
+  for (const Pt p : {Pt{420, 98}, Pt{200, 124}}) {
+    c.Ellipse(p.x, p.y, 8, 6, Solid(kBlack));
+    c.Ellipse(p.x + 7, p.y - 7, 3, 3, Solid(kRed));
+    c.Thick(p.x + 8, p.y - 6, p.x + 12, p.y - 4, 1, Solid(kYellow));
+    c.Thick(p.x - 2, p.y + 5, p.x - 2, p.y + 9, 1, Solid(kYellow));
+  }
   c.Ellipse(120, 176, 5, 3, Solid(kBrown));
   c.Thick(124, 175, 130, 170, 1.5, Solid(kBrown));
   c.Thick(130, 170, 127, 167, 1.5, Solid(kBrown));

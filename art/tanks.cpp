@@ -1,6 +1,9 @@
 // The tanks, seen from the front and above as they roll down the battlefield towards the
 // player, their guns pointing at him, on the ground pattern they are put over.
+#include <cmath>
+
 #include "art/drawings.h"
+#include "art/models.h"
 
 namespace art {
 
@@ -76,6 +79,36 @@ void DrawIraqiTank(Canvas& c) {
       ".............kkkk.............",  // 28
       "..............................",  // 29
   });
+}
+
+}  // namespace art
+
+namespace art {
+
+// The M1-style tank as a solid model for the bigger pictures: hull with its sloped front,
+// skirts over the tracks and road wheels, the flat turret, the long gun pointing forwards.
+Model AbramsModel() {
+  const Material sand{kBlack, kBrown, kLightGrey};
+  const Material sandDark{kBlack, kBlack, kBrown};
+  const Material rubber{kBlack, kBlack, kDarkGrey};
+  const Material metal{kBlack, kDarkGrey, kLightGrey};
+  Model m;
+  m.Box({0, 8, 0}, {36, 4.5, 17}, sand);
+  m.Box({37, 7, 0}, {5, 3.2, 16.5}, sand, {0, -0.6, 0});
+  for (double side : {-1.0, 1.0}) {
+    m.Box({0, 4.5, side * 15}, {39, 4.5, 3.6}, rubber);
+    for (double x = -32; x <= 32; x += 10.5) m.Cylinder({x, 4, side * 18.7}, 0.5, 3.6, metal, {M_PI / 2, 0, 0});
+    m.Box({-2, 8.2, side * 19}, {36, 2.6, 0.5}, sand);
+  }
+  m.Box({-3, 15.8, 0}, {19, 3.4, 13.5}, sand);
+  m.Box({15, 15.4, 0}, {5, 3, 11}, sand, {0, 0, 0});
+  m.Box({20, 15.2, 0}, {2.5, 2.4, 4}, sandDark);
+  m.Rod({20, 15.4, 0}, {64, 15.8, 0}, 1.3, metal);
+  m.Cylinder({60, 15.8, 0}, 2, 1.8, metal);
+  m.Cylinder({-6, 20, 6}, 1.2, 3, sandDark, {0, M_PI / 2, 0});
+  m.Rod({-4, 21.5, 6}, {6, 22, 6}, 0.5, rubber);
+  m.Box({-20, 17, 0}, {3, 2.5, 12}, sandDark);
+  return m;
 }
 
 }  // namespace art
