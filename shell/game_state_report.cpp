@@ -1,8 +1,8 @@
 #include <sstream>
 #include <string>
 
-#include "sprites/game_state.h"
 #include "shell/kelvo_main.h"
+#include "sprites/game_state.h"
 #include "toolkit/mouse.h"
 
 namespace {
