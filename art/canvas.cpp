@@ -166,15 +166,6 @@ void Canvas::Ellipse(double cx, double cy, double rx, double ry, const Paint& pa
   }
 }
 
-void Canvas::EllipseOutline(double cx, double cy, double rx, double ry, int colour) {
-  const int steps = static_cast<int>(8 * (rx + ry)) + 8;
-  for (int i = 0; i < steps; ++i) {
-    const double a = 2 * M_PI * i / steps;
-    Pixel(static_cast<int>(std::floor(cx + rx * std::cos(a))),
-          static_cast<int>(std::floor(cy + ry * std::sin(a))), colour);
-  }
-}
-
 void Canvas::Thick(double x1, double y1, double x2, double y2, double width, const Paint& paint) {
   const double r = width / 2.0;
   const double dx = x2 - x1, dy = y2 - y1;
@@ -217,12 +208,6 @@ void Canvas::Text(int x, int y, std::string_view text, int colour, int font, int
   gfx::SetColor(colour);
   gfx::OutTextXY(ox_ + x, oy_ + y, text);
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
-}
-
-void Canvas::Recolour(int x1, int y1, int x2, int y2, const int (&to)[16]) {
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) Pixel(x, y, to[Get(x, y) & 15]);
-  }
 }
 
 void FillSky(int x1, int y1, int x2, int y2) {

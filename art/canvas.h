@@ -67,7 +67,6 @@ class Canvas {
   // Every pixel whose centre lies inside the polygon (even-odd rule).
   void Poly(const std::vector<Pt>& points, const Paint& paint);
   void Ellipse(double cx, double cy, double rx, double ry, const Paint& paint);
-  void EllipseOutline(double cx, double cy, double rx, double ry, int colour);
   // A band of `width` pixels along the segment, round ends.
   void Thick(double x1, double y1, double x2, double y2, double width, const Paint& paint);
   void Line(int x1, int y1, int x2, int y2, int colour);
@@ -79,8 +78,6 @@ class Canvas {
   void Map(int x, int y, std::initializer_list<std::string_view> rows);
   // Text in the kernel's font, left and top justified.
   void Text(int x, int y, std::string_view text, int colour, int font = 0, int size = 1);
-  // Maps every pixel of the region through `to` (indexed by colour): shadows and lights.
-  void Recolour(int x1, int y1, int x2, int y2, const int (&to)[16]);
 
  private:
   int ox_, oy_;

@@ -46,8 +46,6 @@ class PlacedCanvas {
     const Pt a = p_(x1, y1), b = p_(x2, y2);
     c_.Thick(a.x, a.y, b.x, b.y, std::max(p_.Length(width), 1.0), paint);
   }
-  Canvas& Plain() { return c_; }
-  const Placement& Where() const { return p_; }
 
  private:
   Canvas& c_;
