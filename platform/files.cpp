@@ -57,8 +57,19 @@ int ErrorFor(int error, const std::string& path) {
   }
 }
 
+// DOS's read-only attribute is a file without its owner's write permission: it can be read,
+// but neither replaced nor deleted, whoever runs the program.
+bool ReadOnly(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
+}
+
 std::FILE* Open(std::string_view name, const char* mode) {
   const std::string path = ResolvePath(name);
+  if (mode[0] == 'w' && ReadOnly(path)) {
+    SetResult(kAccessDenied);
+    return nullptr;
+  }
   std::FILE* handle = std::fopen(path.c_str(), mode);
   if (handle == nullptr) {
     SetResult(ErrorFor(errno, path));
@@ -207,6 +218,7 @@ void Close(RecordFile& file) {
 
 void Erase(std::string_view name) {
   const std::string path = ResolvePath(name);
+  if (ReadOnly(path)) return SetResult(kAccessDenied);
   SetResult(unlink(path.c_str()) == 0 ? kOk : ErrorFor(errno, path));
 }
 

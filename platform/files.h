@@ -1,7 +1,9 @@
 // DOS-style files. No operation stops the program: each leaves a result code (0 success, DOS
 // error numbers, 2 file not found) that IOResult returns and clears. Names are looked up in the
 // current directory without regard to case; an absolute path is taken as it is, with the same
-// rule for its last component. Files still open when a new run starts are closed by it.
+// rule for its last component. A file without its owner's write permission stands for DOS's
+// read-only attribute: it opens for reading, but Rewrite and Erase refuse it (kAccessDenied),
+// whoever runs the program. Files still open when a new run starts are closed by it.
 #pragma once
 
 #include <cstdint>
@@ -55,7 +57,8 @@ void ReadRecord(RecordFile& file, void* record);
 void WriteRecord(RecordFile& file, const void* record);
 void Close(RecordFile& file);
 
-// Deletes a file; a missing one gives kFileNotFound, a directory kAccessDenied.
+// Deletes a file; a missing one gives kFileNotFound, a directory or a read-only file
+// kAccessDenied.
 void Erase(std::string_view name);
 
 // The host path a DOS name stands for: the name itself when it exists, else the entry of its

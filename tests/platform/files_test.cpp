@@ -161,6 +161,29 @@ TEST_F(FilesTest, NamesMatchWithoutRegardToCase) {
   EXPECT_EQ(dos::ResolvePath("new.cfg"), "new.cfg");
 }
 
+// The uninstaller reports a read-only progress file as not deleted; the game cannot save over
+// it either. Both hold for any user, root included.
+TEST_F(FilesTest, ReadOnlyFilesAreNeitherDeletedNorReplaced) {
+  Put("kelvo.cfg", "15\r\n1\r\n2\r\n");
+  std::filesystem::permissions(dir / "kelvo.cfg", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  dos::Erase("KELVO.CFG");
+  EXPECT_EQ(dos::IOResult(), dos::kAccessDenied);
+  dos::TextFile text;
+  dos::Rewrite(text, "kelvo.cfg");
+  EXPECT_EQ(text.handle, nullptr);
+  EXPECT_EQ(dos::IOResult(), dos::kAccessDenied);
+  dos::RecordFile records;
+  dos::Rewrite(records, "kelvo.cfg", 4);
+  EXPECT_EQ(dos::IOResult(), dos::kAccessDenied);
+  EXPECT_EQ(Get("kelvo.cfg"), "15\r\n1\r\n2\r\n");
+
+  dos::Reset(text, "kelvo.cfg");
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_EQ(dos::ReadIntLine(text), 15);
+  dos::Close(text);
+}
+
 TEST_F(FilesTest, FullDiskIsAWriteFault) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   dos::TextFile file;
