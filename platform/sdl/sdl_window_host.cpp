@@ -97,6 +97,10 @@ bool SdlHost::Open() {
     audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
     if (audio_ != 0) {
       wave_ = std::make_unique<SquareWave>(have.freq);
+      // Two buffers behind the game, and a little more: a burst of two callbacks still finds
+      // every change of the time it plays already made.
+      const std::uint64_t bufferUs = std::uint64_t{have.samples} * 1000000 / have.freq;
+      timeline_ = std::make_unique<SpeakerTimeline>(have.freq, 2 * bufferUs + 5000);
       SDL_PauseAudioDevice(audio_, 0);
     }
   }
@@ -105,8 +109,8 @@ bool SdlHost::Open() {
 
 void SdlHost::AudioCallback(void* self, Uint8* stream, int bytes) {
   auto& host = *static_cast<SdlHost*>(self);
-  host.wave_->SetFrequency(host.speakerHz_.load(std::memory_order_relaxed));
-  host.wave_->Render(reinterpret_cast<float*>(stream), bytes / static_cast<int>(sizeof(float)));
+  host.timeline_->Render(*host.wave_, reinterpret_cast<float*>(stream),
+                         bytes / static_cast<int>(sizeof(float)), host.NowUs());
 }
 
 std::uint64_t SdlHost::NowUs() {
@@ -115,7 +119,13 @@ std::uint64_t SdlHost::NowUs() {
                                                    counterFrequency_;
 }
 
-void SdlHost::SpeakerChanged(int hz) { speakerHz_.store(hz, std::memory_order_relaxed); }
+// The callback runs with the device locked, so the lock is all the two threads share.
+void SdlHost::SpeakerChanged(int hz) {
+  if (audio_ == 0) return;
+  SDL_LockAudioDevice(audio_);
+  timeline_->Change(NowUs(), hz);
+  SDL_UnlockAudioDevice(audio_);
+}
 
 bool SdlHost::Fullscreen() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;

@@ -1,12 +1,11 @@
 // The SDL host itself, for RunOnSdl and for the tests and benchmarks that look inside it.
 // One thread: the game calls Poll and Delay, which pump SDL's events, turn them into
 // keystrokes and pointer moves, and present the picture when it changed. Only the audio
-// callback runs elsewhere; it reads nothing but the speaker frequency.
+// callback runs elsewhere; it reads nothing but the speaker's time-stamped changes.
 #pragma once
 
 #include <SDL2/SDL.h>
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 
@@ -14,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/interrupts.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/sdl/speaker_timeline.h"
 #include "platform/sdl/square_wave.h"
 
 namespace platform::sdl {
@@ -82,7 +82,7 @@ class SdlHost final : public Host {
 
   SDL_AudioDeviceID audio_ = 0;
   std::unique_ptr<SquareWave> wave_;
-  std::atomic<int> speakerHz_{0};
+  std::unique_ptr<SpeakerTimeline> timeline_;
 
   std::uint64_t counterStart_ = 0;
   std::uint64_t counterFrequency_ = 1;
