@@ -1,6 +1,7 @@
 // The game-state record: the one set of variables that the shell, the missions and the target
 // and crosshair code share. It lives with the target and crosshair code, the lowest module that
-// reads it, and holds their records and the toolkit's; the shell resets it for every run. Every field starts at zero, false or empty, except soundOn.
+// reads it, and holds their records and the toolkit's; the shell resets it for every run.
+// Every field starts at zero, false or empty, except soundOn.
 // Widths as the game keeps them: byte 8-bit unsigned, word 16-bit unsigned, integer 16-bit
 // signed. Slot arrays count from 0 here: slot i of the game is element i - 1.
 #pragma once
