@@ -10,12 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/graphics.h"
+
 namespace art {
 
-enum Colour : int {
-  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
-  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
-};
+using gfx::Colour;
+using enum gfx::Colour;
 constexpr int kSkyColour = kCyan;
 constexpr int kKeep = -1;  // a paint's answer that leaves the pixel as it is
 

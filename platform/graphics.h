@@ -8,6 +8,12 @@
 
 namespace gfx {
 
+// The standard palette, also the text console's colours.
+enum Colour : int {
+  kBlack, kBlue, kGreen, kCyan, kRed, kMagenta, kBrown, kLightGrey,
+  kDarkGrey, kLightBlue, kLightGreen, kLightCyan, kLightRed, kLightMagenta, kYellow, kWhite,
+};
+
 constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr int kMaxX = kWidth - 1;

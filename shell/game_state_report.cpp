@@ -1,7 +1,7 @@
 #include <sstream>
 #include <string>
 
-#include "shell/kelvo_main.h"
+#include "shell/game_state_report.h"
 #include "sprites/game_state.h"
 #include "toolkit/mouse.h"
 
@@ -53,7 +53,7 @@ std::string GameStateReport() {
   r.Add("machineGun", game.machineGun);
   r.Add("crosshairColour", long{game.crosshairColour});
   r.Add("progress", long{game.progress});
-  r.Add("mission", long{game.mission});
+  r.Add("mission", static_cast<long>(game.mission));
   r.Add("lastKey", long{game.lastKey});
 
   r.Add("score", long{game.score});

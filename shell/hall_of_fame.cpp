@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/edition.h"
+#include "support/edition.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
 #include "support/graphics_text.h"

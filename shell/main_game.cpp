@@ -6,7 +6,7 @@
 #include "platform/entry_paths.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
-#include "shell/kelvo_main.h"
+#include "shell/main_line.h"
 
 int main() {
   platform::MachineConfig config;

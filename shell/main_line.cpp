@@ -4,9 +4,9 @@
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
-#include "shell/edition.h"
+#include "support/edition.h"
 #include "shell/hall_of_fame.h"
-#include "shell/kelvo_main.h"
+#include "shell/main_line.h"
 #include "shell/main_menu.h"
 #include "shell/progress_file.h"
 #include "shell/startup_cheat.h"
@@ -31,7 +31,7 @@ void KelvoMain(Edition edition) {
   game.crosshairSave = heap::GetMem(gfx::ImageSize(0, 0, 30, 30));
   OfferStartupCheat();
   game.activeSlots = 1;
-  game.mission = 0;
+  game.mission = Mission::None;
   RunMainMenu();
 
   gfx::ClearDevice();
@@ -39,18 +39,21 @@ void KelvoMain(Edition edition) {
   LoadSprite(game.smallBlastSprite, "mvyb.omo");
   game.playerDown = false;
   switch (game.mission) {
-    case 1:
+    case Mission::Iraq:
       PlayIraqMission();
       break;
-    case 2:
+    case Mission::Usa:
       PlayUsaMission();
       break;
-    case 3:
+    case Mission::Duel:
       PlayDuel();
+      break;
+    case Mission::None:
       break;
   }
 
   // The duel, the machine gun and the menu cheat keep a run out of the hall of fame.
-  if (game.mission != 3 && !game.machineGun && game.progress != 3) ShowHallOfFame();
+  if (game.mission != Mission::Duel && !game.machineGun && game.progress != kAllOpened)
+    ShowHallOfFame();
   gfx::CloseGraph();
 }

@@ -6,9 +6,8 @@
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "platform/sound.h"
-#include "shell/edition.h"
+#include "support/edition.h"
 #include "shell/manual.h"
-#include "shell/progress_file.h"
 #include "shell/settings_window.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
@@ -23,7 +22,6 @@
 namespace {
 
 constexpr std::uint8_t kCheatKey = 'Q';
-constexpr std::uint8_t kAllOpened = 3;
 
 // One point inside each letter of the bold "Kelvo" at size 7 from (5, 33), all in the sky
 // above the flashes; the counters of the e and the o are left open.
@@ -120,12 +118,12 @@ void DrawMenu(MenuButtons& buttons) {
   ButtonInit(15, 239, "informace", 4, buttons.info);
   ButtonInit(105, 239, Text("nastavení"), 4, buttons.settings);
   ButtonInit(321, 239, Text(" za Irák  "), 4, buttons.iraq);
-  if (game.progress >= 1) ButtonInit(421, 239, "za Ameriku", 4, buttons.usa);
-  if (game.progress >= 2) ButtonInit(521, 239, Text("souboj vůdců"), 4, buttons.duel);
+  if (game.progress >= kIraqWon) ButtonInit(421, 239, "za Ameriku", 4, buttons.usa);
+  if (game.progress >= kUsaWon) ButtonInit(521, 239, Text("souboj vůdců"), 4, buttons.duel);
 }
 
 // A mission button: a left click chooses it, a right click explains it.
-void PollMission(const PushButton& button, std::uint8_t mission, const char* explanation) {
+void PollMission(const PushButton& button, Mission mission, const char* explanation) {
   const std::uint8_t code = ButtonPoll(button);
   if (code == kLeftButton) {
     game.mission = mission;
@@ -148,10 +146,11 @@ void PollButtons(const MenuButtons& buttons) {
   } else if (code == kRightButton) {
     InfoPopup(mouseX, mouseY, Text("Zkus to a uvidíš."));
   }
-  PollMission(buttons.iraq, 1, "zahájí hru za Iráčany");
-  if (game.progress >= 1) PollMission(buttons.usa, 2, "zahájí hru za Američany");
-  if (game.progress >= 2) {
-    PollMission(buttons.duel, 3, "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov.");
+  PollMission(buttons.iraq, Mission::Iraq, "zahájí hru za Iráčany");
+  if (game.progress >= kIraqWon)
+    PollMission(buttons.usa, Mission::Usa, "zahájí hru za Američany");
+  if (game.progress >= kUsaWon) {
+    PollMission(buttons.duel, Mission::Duel, "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov.");
   }
 }
 
@@ -174,6 +173,6 @@ void RunMainMenu() {
     PollButtons(buttons);
     // Any key ends the game here, also the one that closed an explanation.
     if (kbd::KeyPressed()) platform::Halt(0);
-  } while (game.mission == 0);
+  } while (game.mission == Mission::None);
   WaitForRelease();
 }

@@ -4,7 +4,7 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "shell/edition.h"
+#include "support/edition.h"
 #include "sprites/crosshair.h"
 #include "toolkit/controls.h"
 #include "toolkit/info_popup.h"

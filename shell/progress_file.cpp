@@ -1,19 +1,13 @@
 #include "shell/progress_file.h"
 
-#include <cstdint>
-
 #include "platform/console.h"
-#include "platform/files.h"
-#include "platform/machine.h"
 #include "platform/sound.h"
-#include "shell/edition.h"
+#include "support/edition.h"
 #include "sprites/game_state.h"
 #include "support/type_text.h"
 #include "toolkit/mouse.h"
 
 namespace {
-
-constexpr std::uint8_t kCheatedProgress = 3;
 
 // The tamper warning: typed lines, then three "HO." shouts on a low buzz.
 void PlayTamperWarning() {
@@ -38,36 +32,19 @@ void PlayTamperWarning() {
 
 }  // namespace
 
-std::string ProgressFilePath() { return platform::ConfigDir() + "/kelvo.cfg"; }
-
-void WriteProgressFile() {
-  dos::TextFile file;
-  dos::Rewrite(file, ProgressFilePath());
-  if (dos::IOResult() != dos::kOk) return;
-  dos::WriteIntLine(file, game.crosshairColour);
-  dos::WriteIntLine(file, game.soundOn ? 1 : 0);
-  dos::WriteIntLine(file, game.progress);
-  dos::Close(file);
-  dos::IOResult();
-}
-
 void ReadProgressFile() {
-  dos::TextFile file;
-  dos::Reset(file, ProgressFilePath());
-  if (dos::IOResult() != dos::kOk) {
+  StoredProgress stored = StoredProgressOf(game);
+  if (!ReadProgressFile(stored)) {
     game.crosshairColour = 15;
     game.progress = 0;
     WriteProgressFile();
     return;
   }
-  // Only the low 8 bits of each value count; only a sound value of 0 switches sound off.
-  game.crosshairColour = static_cast<std::uint8_t>(dos::ReadIntLine(file));
-  if (static_cast<std::uint8_t>(dos::ReadIntLine(file)) == 0) game.soundOn = false;
-  game.progress = static_cast<std::uint8_t>(dos::ReadIntLine(file));
-  dos::Close(file);
-  dos::IOResult();
+  game.crosshairColour = stored.crosshairColour;
+  game.soundOn = stored.soundOn;
+  game.progress = stored.progress;
 
-  if (game.progress == kCheatedProgress) {
+  if (game.progress == kAllOpened) {
     game.progress = 0;
     WriteProgressFile();
     PlayTamperWarning();

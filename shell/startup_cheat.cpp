@@ -1,7 +1,7 @@
 #include "shell/startup_cheat.h"
 
 #include "platform/keyboard.h"
-#include "shell/edition.h"
+#include "support/edition.h"
 #include "sprites/game_state.h"
 #include "support/beep.h"
 #include "toolkit/dialogs.h"

@@ -11,6 +11,7 @@
 
 #include "sprites/sprite_buffer.h"
 #include "sprites/targets.h"
+#include "support/progress_file.h"
 #include "toolkit/controls.h"
 
 // Time of day as the DOS clock gives it.
@@ -27,6 +28,9 @@ struct HillPoint {
   std::int16_t Y = 0;
 };
 
+// The mission chosen in the menu.
+enum class Mission : std::uint8_t { None = 0, Iraq = 1, Usa = 2, Duel = 3 };
+
 constexpr int kTargetSlots = 5;
 constexpr int kWeakPoints = 8;
 constexpr int kHillPoints = 5;
@@ -36,8 +40,8 @@ struct GameState {
   bool soundOn = true;
   bool machineGun = false;          // the start-up cheat's automatic fire
   std::uint8_t crosshairColour = 0;
-  std::uint8_t progress = 0;        // 0 none won, 1 Iraq, 2 USA too, 3 all opened by the cheat
-  std::uint8_t mission = 0;         // chosen in the menu: 1 Iraq, 2 USA, 3 the duel
+  std::uint8_t progress = 0;        // kIraqWon, kUsaWon, kAllOpened (support/progress_file.h)
+  Mission mission = Mission::None;
   std::uint8_t lastKey = 0;
 
   // Battle.
@@ -104,3 +108,9 @@ inline GameState game;
 
 // Fresh values for a new run.
 inline void ResetGameState() { game = GameState{}; }
+
+inline StoredProgress StoredProgressOf(const GameState& state) {
+  return {state.crosshairColour, state.soundOn, state.progress};
+}
+// Saves the record's settings and progress; silent when the file cannot be written.
+inline void WriteProgressFile() { WriteProgressFile(StoredProgressOf(game)); }

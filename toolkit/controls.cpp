@@ -109,7 +109,7 @@ void CheckBoxDraw(const CheckBox& box) {
 std::uint8_t CheckBoxPoll(CheckBox& box) {
   if (!MouseButtonDown() || !MouseInRect(box.X, box.Y, box.X + 10, box.Y + 10)) return 0;
   const std::uint8_t code = mouseButton;
-  if (code == 1) {
+  if (code == kLeftButton) {
     box.Ticked = !box.Ticked;
     MouseHide();
     CheckBoxDraw(box);

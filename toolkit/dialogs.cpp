@@ -62,11 +62,11 @@ bool AskDialog(std::uint8_t n, const std::string& line1, const std::string& line
     WaitForRelease();
     WaitForInput();
     if (kbd::KeyPressed()) key = kbd::ReadKey();
-    if (ButtonPoll(yes) == 1 || key == kbd::kEnter || key == 'A' || key == 'a') {
+    if (ButtonPoll(yes) == kLeftButton || key == kbd::kEnter || key == 'A' || key == 'a') {
       answer = true;
       break;
     }
-    if (ButtonPoll(no) == 1 || key == kbd::kEsc || key == 'N' || key == 'n') {
+    if (ButtonPoll(no) == kLeftButton || key == kbd::kEsc || key == 'N' || key == 'n') {
       answer = false;
       break;
     }
@@ -91,7 +91,7 @@ void MessageDialog(std::uint8_t n, const std::string& line1, const std::string& 
     WaitForInput();
     if (kbd::KeyPressed()) key = kbd::ReadKey();
     if (key == kbd::kEnter || key == kbd::kSpace || key == 'O' || key == 'o') break;
-    if (ButtonPoll(ok) == 1) break;
+    if (ButtonPoll(ok) == kLeftButton) break;
   }
   WindowClose(window);
   WaitForRelease();

@@ -101,13 +101,13 @@ std::string InputDialog(const std::string& title, std::uint8_t maxLength,
     WaitForRelease();
     WaitForInput();
     switch (ButtonPoll(confirm)) {
-      case 1: confirmed = true; break;
-      case 2: InfoPopup(mouseX, mouseY, "potvrzeni zadaneho textu"); break;
+      case kLeftButton: confirmed = true; break;
+      case kRightButton: InfoPopup(mouseX, mouseY, "potvrzeni zadaneho textu"); break;
       default: break;
     }
     switch (ButtonPoll(cancel)) {
-      case 1: cancelled = true; break;
-      case 2: InfoPopup(mouseX, mouseY, "zruseni zadavani textu"); break;
+      case kLeftButton: cancelled = true; break;
+      case kRightButton: InfoPopup(mouseX, mouseY, "zruseni zadavani textu"); break;
       default: break;
     }
     if (!kbd::KeyPressed()) continue;

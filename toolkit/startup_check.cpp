@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kGrey = 7;
-constexpr int kWarning = 12;
+constexpr int kGrey = gfx::kLightGrey;
+constexpr int kWarning = gfx::kLightRed;
 
 // The word Kelvo in block letters, one line per colour of the rising tones.
 constexpr std::string_view kLogo[] = {

@@ -5,15 +5,13 @@
 
 #include "platform/console.h"
 #include "platform/files.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
 namespace {
 
-constexpr int kYellow = 14;
-constexpr int kLightRed = 12;
-constexpr int kWhite = 15;
-constexpr int kCyan = 3;
+using enum gfx::Colour;
 
 // The progress file, in the place that stands for the root of drive C.
 std::string ProgressFilePath() { return platform::ConfigDir() + "/kelvo.cfg"; }

@@ -10,7 +10,7 @@
 
 #include "platform/codepage.h"
 #include "platform/keyboard.h"
-#include "shell/edition.h"
+#include "support/edition.h"
 #include "tests/shell/shell_screen_fixture.h"
 
 namespace {

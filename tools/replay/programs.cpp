@@ -1,7 +1,8 @@
 #include "tools/replay/programs.h"
 
 #ifdef KELVO_HAVE_SHELL
-#include "shell/kelvo_main.h"
+#include "shell/game_state_report.h"
+#include "shell/main_line.h"
 #endif
 #ifdef KELVO_HAVE_UNINSTALL
 #include "uninstall/uninstall_main.h"

@@ -1,4 +1,4 @@
-#include "shell/edition.h"
+#include "support/edition.h"
 
 #include "platform/codepage.h"
 

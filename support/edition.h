@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/kelvo_main.h"
+enum class Edition { Kelvo, KelvoBhc };
 
 void SetEdition(Edition edition);
 Edition CurrentEdition();
