@@ -1,11 +1,12 @@
 #include "platform/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <set>
+#include <map>
 
 #include "platform/services.h"
 
@@ -17,13 +18,36 @@ namespace fs = std::filesystem;
 
 // DOS text files end at a Ctrl+Z as well as at the end of the data.
 constexpr int kCtrlZ = 0x1A;
+// A text file is read only this far; beyond it, it reads as ended. The game's own text file
+// is three short lines.
+constexpr long kTextReadLimit = 64 * 1024;
+
+// A file this run has open. A file opened for writing is written under a temporary name
+// beside the file it replaces, and only a close with every write done takes that name over
+// it: whatever fails on the way, and a run that ends with the file still open, leaves the old
+// file whole.
+struct OpenFile {
+  std::string target;     // what a write replaces on close
+  std::string temporary;  // "" when reading
+  bool failed = false;    // a write failed: the close throws the new file away
+  long textRead = 0;      // bytes of a text file read so far
+};
 
 int lastResult = kOk;
 // Every file this run has open, so that the next run can close what a halted one left open.
-std::set<std::FILE*> openFiles;
+std::map<std::FILE*, OpenFile> openFiles;
+// The step of saving a test makes fail, and how often each step has been reached.
+platform::FileFault fault;
+std::map<platform::FileStep, int> stepsReached;
+unsigned temporaryCount = 0;
 
 void SetResult(int code) { lastResult = code; }
 
+// Whether this step of saving is the one the run's test makes fail.
+bool Faulted(platform::FileStep step) {
+  if (fault.step != step) return false;
+  return ++stepsReached[step] == fault.nth;
+}
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -64,46 +88,175 @@ bool ReadOnly(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
-std::FILE* Open(std::string_view name, const char* mode) {
-  const std::string path = ResolvePath(name);
-  if (mode[0] == 'w' && ReadOnly(path)) {
-    SetResult(kAccessDenied);
-    return nullptr;
-  }
-  std::FILE* handle = std::fopen(path.c_str(), mode);
-  if (handle == nullptr) {
+// Only regular files are read: a device, a FIFO or a folder would hang the game or read for
+// ever, so they count as files that cannot be opened. The open itself must not wait for a
+// FIFO's writer either.
+std::FILE* OpenForReading(const std::string& path) {
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
     SetResult(ErrorFor(errno, path));
     return nullptr;
   }
   struct stat info;
-  if (fstat(fileno(handle), &info) == 0 && S_ISDIR(info.st_mode)) {
-    std::fclose(handle);
+  if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    close(fd);
     SetResult(kAccessDenied);
     return nullptr;
   }
-  openFiles.insert(handle);
+  fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  std::FILE* handle = fdopen(fd, "rb");
+  if (handle == nullptr) {
+    close(fd);
+    SetResult(kTooManyOpenFiles);
+    return nullptr;
+  }
+  openFiles.emplace(handle, OpenFile{path, "", false, 0});
   SetResult(kOk);
   return handle;
 }
 
-// Closes `handle`; a failed flush of a written file is a write fault.
-void CloseHandle(std::FILE*& handle, bool writing) {
+// What a write to `path` replaces: the file a symbolic link names, so the link stays.
+std::string WriteTarget(const std::string& path) {
+  struct stat info;
+  if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(path, ec);
+  return ec ? path : target.string();
+}
+
+// A new file beside `target`, named ".NAME.PID.N", made for this write alone.
+int CreateTemporary(const std::string& target, std::string& temporary) {
+  const fs::path path(target);
+  const fs::path dir = path.parent_path();
+  for (;;) {
+    const std::string name = "." + path.filename().string() + "." + std::to_string(getpid()) +
+                             "." + std::to_string(++temporaryCount);
+    temporary = (dir / name).string();
+    const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+}
+
+std::FILE* OpenForWriting(const std::string& path) {
+  const std::string target = WriteTarget(path);
+  struct stat info;
+  const bool exists = stat(target.c_str(), &info) == 0;
+  // A read-only file stays; so does anything that is not a file, which a rename would replace.
+  if (exists && (!S_ISREG(info.st_mode) || (info.st_mode & S_IWUSR) == 0)) {
+    SetResult(kAccessDenied);
+    return nullptr;
+  }
+  if (Faulted(platform::FileStep::kCreate)) {
+    SetResult(kWriteFault);
+    return nullptr;
+  }
+  std::string temporary;
+  const int fd = CreateTemporary(target, temporary);
+  if (fd < 0) {
+    SetResult(ErrorFor(errno, target));
+    return nullptr;
+  }
+  // The new file keeps the permissions of the one it replaces.
+  if (exists) fchmod(fd, info.st_mode & 07777);
+  std::FILE* handle = fdopen(fd, "wb");
+  if (handle == nullptr) {
+    close(fd);
+    unlink(temporary.c_str());
+    SetResult(kTooManyOpenFiles);
+    return nullptr;
+  }
+  openFiles.emplace(handle, OpenFile{target, temporary, false, 0});
+  SetResult(kOk);
+  return handle;
+}
+
+// The rename itself lasts once the folder that holds it is on the disk.
+void SyncFolderOf(const std::string& path) {
+  const fs::path dir = fs::path(path).parent_path();
+  const int fd = open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+// Puts a finished write in place: its data on the disk first, then its name over the old
+// file's, so a reader (another game, the next start) sees the old file or the new one whole.
+int Commit(std::FILE* handle, const OpenFile& file) {
+  bool written = !file.failed && !Faulted(platform::FileStep::kClose);
+  written = std::fflush(handle) == 0 && written;
+  written = fsync(fileno(handle)) == 0 && written;
+  written = std::fclose(handle) == 0 && written;
+  if (!written) {
+    unlink(file.temporary.c_str());
+    return kWriteFault;
+  }
+  const bool faulted = Faulted(platform::FileStep::kRename);
+  if (faulted || std::rename(file.temporary.c_str(), file.target.c_str()) != 0) {
+    const int error = faulted ? ENOSPC : errno;
+    unlink(file.temporary.c_str());
+    return ErrorFor(error, file.target);
+  }
+  SyncFolderOf(file.target);
+  return kOk;
+}
+
+// Closes `handle` without putting a write in place: its temporary file goes.
+void Abandon(std::FILE* handle) {
+  const auto open = openFiles.find(handle);
+  std::fclose(handle);
+  if (open == openFiles.end()) return;
+  if (!open->second.temporary.empty()) unlink(open->second.temporary.c_str());
+  openFiles.erase(open);
+}
+
+// Closes `handle`; a write that cannot be put in place is a write fault, the old file kept.
+void CloseHandle(std::FILE*& handle) {
   if (handle == nullptr) {
     SetResult(kNotOpen);
     return;
   }
-  openFiles.erase(handle);
-  const bool flushed = std::fclose(handle) == 0;
+  const auto open = openFiles.find(handle);
+  const OpenFile file = open == openFiles.end() ? OpenFile{} : open->second;
+  if (open != openFiles.end()) openFiles.erase(open);
+  if (file.temporary.empty()) {
+    std::fclose(handle);
+    SetResult(kOk);
+  } else {
+    SetResult(Commit(handle, file));
+  }
   handle = nullptr;
-  SetResult(flushed || !writing ? kOk : kWriteFault);
 }
 
-void Reopen(std::FILE*& handle, std::string_view name, const char* mode) {
-  if (handle != nullptr) {
-    openFiles.erase(handle);
-    std::fclose(handle);
-  }
-  handle = Open(name, mode);
+void Reopen(std::FILE*& handle, std::string_view name, bool writing) {
+  if (handle != nullptr) Abandon(handle);
+  const std::string path = ResolvePath(name);
+  handle = writing ? OpenForWriting(path) : OpenForReading(path);
+}
+
+// A write through `handle` failed or was made to fail: the file will not replace the old one.
+void MarkFailed(std::FILE* handle) {
+  const auto open = openFiles.find(handle);
+  if (open != openFiles.end()) open->second.failed = true;
+}
+
+bool WriteBytes(std::FILE* handle, const void* bytes, std::size_t count) {
+  const bool put = !Faulted(platform::FileStep::kWrite) &&
+                   std::fwrite(bytes, 1, count, handle) == count;
+  if (!put) MarkFailed(handle);
+  return put;
+}
+
+// The next byte of a text file, EOF past the read limit.
+int GetText(std::FILE* handle, long& read) {
+  if (read >= kTextReadLimit) return EOF;
+  const int c = std::getc(handle);
+  if (c != EOF) ++read;
+  return c;
+}
+
+void UngetText(int c, std::FILE* handle, long& read) {
+  std::ungetc(c, handle);
+  --read;
 }
 
 }  // namespace
@@ -136,19 +289,20 @@ std::string ResolvePath(std::string_view name) {
 }
 
 void Rewrite(TextFile& file, std::string_view name) {
-  Reopen(file.handle, name, "wb");
+  Reopen(file.handle, name, true);
   file.writing = true;
 }
 
 void Reset(TextFile& file, std::string_view name) {
-  Reopen(file.handle, name, "rb");
+  Reopen(file.handle, name, false);
   file.writing = false;
 }
 
 void WriteIntLine(TextFile& file, long value) {
   if (file.handle == nullptr) return SetResult(kNotOpen);
   if (!file.writing) return SetResult(kNotOpenForOutput);
-  SetResult(std::fprintf(file.handle, "%ld\r\n", value) < 0 ? kWriteFault : kOk);
+  const std::string line = std::to_string(value) + "\r\n";
+  SetResult(WriteBytes(file.handle, line.data(), line.size()) ? kOk : kWriteFault);
 }
 
 long ReadIntLine(TextFile& file) {
@@ -161,38 +315,39 @@ long ReadIntLine(TextFile& file) {
     return 0;
   }
   std::FILE* f = file.handle;
-  int c = std::getc(f);
-  while (c == ' ' || c == '\t') c = std::getc(f);
+  long& read = openFiles[f].textRead;
+  int c = GetText(f, read);
+  while (c == ' ' || c == '\t') c = GetText(f, read);
   const bool negative = c == '-';
-  if (c == '-' || c == '+') c = std::getc(f);
+  if (c == '-' || c == '+') c = GetText(f, read);
   std::uint64_t value = 0;
-  for (; c >= '0' && c <= '9'; c = std::getc(f)) {
+  for (; c >= '0' && c <= '9'; c = GetText(f, read)) {
     value = value * 10 + static_cast<unsigned>(c - '0');
   }
-  while (c != EOF && c != '\n' && c != '\r' && c != kCtrlZ) c = std::getc(f);
+  while (c != EOF && c != '\n' && c != '\r' && c != kCtrlZ) c = GetText(f, read);
   if (c == '\r') {
-    const int next = std::getc(f);
-    if (next != '\n' && next != EOF) std::ungetc(next, f);
+    const int next = GetText(f, read);
+    if (next != '\n' && next != EOF) UngetText(next, f, read);
   } else if (c == kCtrlZ) {
-    std::ungetc(c, f);
+    UngetText(c, f, read);
   }
   SetResult(std::ferror(f) ? kReadFault : kOk);
   return static_cast<long>(negative ? 0 - value : value);
 }
 
 void Close(TextFile& file) {
-  CloseHandle(file.handle, file.writing);
+  CloseHandle(file.handle);
   file.writing = false;
 }
 
 void Reset(RecordFile& file, std::string_view name, std::uint32_t recordSize) {
-  Reopen(file.handle, name, "rb");
+  Reopen(file.handle, name, false);
   file.recordSize = recordSize;
   file.writing = false;
 }
 
 void Rewrite(RecordFile& file, std::string_view name, std::uint32_t recordSize) {
-  Reopen(file.handle, name, "wb");
+  Reopen(file.handle, name, true);
   file.recordSize = recordSize;
   file.writing = true;
 }
@@ -207,12 +362,11 @@ void ReadRecord(RecordFile& file, void* record) {
 void WriteRecord(RecordFile& file, const void* record) {
   if (file.handle == nullptr) return SetResult(kNotOpen);
   if (!file.writing) return SetResult(kAccessDenied);
-  const std::size_t put = std::fwrite(record, 1, file.recordSize, file.handle);
-  SetResult(put == file.recordSize ? kOk : kWriteFault);
+  SetResult(WriteBytes(file.handle, record, file.recordSize) ? kOk : kWriteFault);
 }
 
 void Close(RecordFile& file) {
-  CloseHandle(file.handle, file.writing);
+  CloseHandle(file.handle);
   file.writing = false;
 }
 
@@ -228,10 +382,12 @@ namespace platform::detail {
 
 void SetIOResult(int code) { dos::lastResult = code; }
 
-void ResetFiles() {
-  for (std::FILE* handle : dos::openFiles) std::fclose(handle);
-  dos::openFiles.clear();
+// A halted run's files are closed; its writes are thrown away, as they were never finished.
+void ResetFiles(const FileFault& fault) {
+  while (!dos::openFiles.empty()) dos::Abandon(dos::openFiles.begin()->first);
   dos::lastResult = dos::kOk;
+  dos::fault = fault;
+  dos::stepsReached.clear();
 }
 
 }  // namespace platform::detail

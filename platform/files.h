@@ -3,7 +3,10 @@
 // current directory without regard to case; an absolute path is taken as it is, with the same
 // rule for its last component. A file without its owner's write permission stands for DOS's
 // read-only attribute: it opens for reading, but Rewrite and Erase refuse it (kAccessDenied),
-// whoever runs the program. Files still open when a new run starts are closed by it.
+// whoever runs the program. Only regular files are read (anything else counts as a file that
+// cannot be opened, kAccessDenied), and a file being written replaces the old one only when it
+// is closed with every write done: until then, and whatever fails, the old file stays whole.
+// Files still open when a new run starts are closed by it, their writes thrown away.
 #pragma once
 
 #include <cstdint>
@@ -32,14 +35,20 @@ struct TextFile {
   std::FILE* handle = nullptr;
   bool writing = false;
 };
-void Rewrite(TextFile& file, std::string_view name);  // create or replace, for writing
+// Creates a file for writing; it takes the name, replacing any file there, on Close. A file
+// that is read-only or is no regular file is refused (kAccessDenied).
+void Rewrite(TextFile& file, std::string_view name);
 void Reset(TextFile& file, std::string_view name);    // open for reading
 void WriteIntLine(TextFile& file, long value);        // decimal, then CR LF
 // Reads the integer at the start of the current line (after blanks, with an optional sign)
 // and skips to the next line; a line ends in LF, CR LF or CR. A line without a number, and the
 // end of the file (also a Ctrl+Z), read as 0 without an error. Digits beyond the range wrap,
-// so the low bits of the number are always right.
+// so the low bits of the number are always right. Only the first 64 KiB of a file are read;
+// past them it reads as ended.
 long ReadIntLine(TextFile& file);
+// Closes the file. A written file then takes its name; if any write failed, or the data or
+// the name cannot be put on the disk, it is thrown away and the result is kWriteFault (or the
+// rename's error), the old file kept.
 void Close(TextFile& file);
 
 // A file of whole records of a fixed size.

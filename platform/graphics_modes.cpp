@@ -1,10 +1,10 @@
 #include <cstring>
-#include <fstream>
 #include <string>
 
 #include "platform/files.h"
 #include "platform/graphics_state.h"
 #include "platform/machine.h"
+#include "platform/services.h"
 
 namespace gfx {
 
@@ -35,19 +35,27 @@ Adapter AdapterOf(int displayCode) {
   }
 }
 
-// The driver file must be there and be ours: it begins with the signature.
+// The driver file must be there and be ours: it begins with the signature. It is read through
+// the file layer, which opens regular files only, and leaves the game's last file result as it
+// was.
 int CheckDriverFile(std::string_view driverDir) {
   std::string name(driverDir);
   if (!name.empty() && name.back() != '/' && name.back() != '\\') name += '/';
   name += kDriverFileName;
-  std::ifstream file(dos::ResolvePath(name), std::ios::binary);
-  if (!file) return kGrFileNotFound;
+  const int pending = dos::IOResult();
   std::string head(kDriverFileSignature.size(), '\0');
-  file.read(head.data(), static_cast<std::streamsize>(head.size()));
-  if (file.gcount() != static_cast<std::streamsize>(head.size()) || head != kDriverFileSignature) {
-    return kGrInvalidDriver;
+  dos::RecordFile file;
+  dos::Reset(file, name, static_cast<std::uint32_t>(head.size()));
+  int result = kGrOk;
+  if (dos::IOResult() != dos::kOk) {
+    result = kGrFileNotFound;
+  } else {
+    dos::ReadRecord(file, head.data());
+    if (dos::IOResult() != dos::kOk || head != kDriverFileSignature) result = kGrInvalidDriver;
+    dos::Close(file);
   }
-  return kGrOk;
+  platform::detail::SetIOResult(pending);
+  return result;
 }
 
 }  // namespace

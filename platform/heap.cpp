@@ -24,6 +24,9 @@ struct Arena {
   std::vector<std::uint64_t> words;
   std::map<std::uint32_t, std::uint32_t> freeBlocks;
   std::map<std::uint32_t, std::uint32_t> usedBlocks;
+  // A test's point of running out: from the allocation numbered fullFrom on, the heap is full.
+  std::uint32_t fullFrom = 0;
+  std::uint32_t allocations = 0;  // made so far
 };
 
 Arena arena;
@@ -43,6 +46,13 @@ std::uint8_t* Base() { return reinterpret_cast<std::uint8_t*>(arena.words.data()
   platform::Halt(code);
 }
 
+// Running out as a test asks: once the allocation before the given one is made, every free
+// byte is taken at once, never to be given back.
+void FillUpWhenDue() {
+  if (arena.fullFrom == 0 || arena.allocations + 1 != arena.fullFrom) return;
+  arena.freeBlocks.clear();
+}
+
 }  // namespace
 
 void* GetMem(std::uint32_t size) {
@@ -53,6 +63,8 @@ void* GetMem(std::uint32_t size) {
     arena.freeBlocks.erase(it);
     if (length > need) arena.freeBlocks.emplace(offset + need, length - need);
     arena.usedBlocks.emplace(offset, need);
+    ++arena.allocations;
+    FillUpWhenDue();
     return Base() + offset;
   }
   Stop(kOutOfMemoryExit, "Runtime error 203: out of memory, " + std::to_string(size) +
@@ -104,7 +116,7 @@ std::uint32_t MemAvail() {
 
 namespace platform::detail {
 
-void ResetHeap(std::size_t bytes) {
+void ResetHeap(std::size_t bytes, std::uint32_t fullFrom) {
   const std::size_t words = std::min<std::size_t>(bytes, UINT32_MAX) / heap::kGrain;
   heap::arena.words.assign(words, 0);
   heap::arena.freeBlocks.clear();
@@ -112,6 +124,9 @@ void ResetHeap(std::size_t bytes) {
   if (words > 0) {
     heap::arena.freeBlocks.emplace(0, static_cast<std::uint32_t>(words * heap::kGrain));
   }
+  heap::arena.fullFrom = fullFrom;
+  heap::arena.allocations = 0;
+  heap::FillUpWhenDue();
 }
 
 }  // namespace platform::detail

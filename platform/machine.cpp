@@ -22,8 +22,8 @@ void StartRun(const MachineConfig& newConfig) {
   detail::ResetMouse(config.mousePresent);
   detail::ResetSpeaker();
   detail::ResetRandom();
-  detail::ResetFiles();
-  detail::ResetHeap(config.heapBytes);
+  detail::ResetFiles(config.fileFault);
+  detail::ResetHeap(config.heapBytes, config.heapFullFrom);
 }
 
 const MachineConfig& Config() { return config; }

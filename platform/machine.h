@@ -11,6 +11,13 @@
 
 namespace platform {
 
+// A step of saving a file that a test makes fail, as a full disk or a quota would.
+enum class FileStep { kNone, kCreate, kWrite, kClose, kRename };
+struct FileFault {
+  FileStep step = FileStep::kNone;
+  int nth = 1;  // the nth time the run reaches that step, counted from 1
+};
+
 struct MachineConfig {
   Host* host = nullptr;               // required; not owned
   std::string gameDir;                // current directory of the run ("" keeps the process's)
@@ -20,6 +27,10 @@ struct MachineConfig {
   int displayCode = 8;                // display combination code of the active display
   std::uint32_t randomSeed = 0;       // used instead of the time of day when seedFixed is set
   bool seedFixed = false;
+  // For tests of running out: the heap is full from this allocation on (1: from the first),
+  // as if every free byte had just been taken; blocks freed later can be had again. 0: never.
+  std::uint32_t heapFullFrom = 0;
+  FileFault fileFault;  // for tests of saving
 };
 
 // Resets every service to its power-on state and binds it to the configuration. Makes

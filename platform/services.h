@@ -3,6 +3,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+
+#include "platform/machine.h"
 
 namespace platform::detail {
 
@@ -13,8 +16,8 @@ void ResetKeyboard();
 void ResetMouse(bool present);
 void ResetSpeaker();
 void ResetRandom();
-void ResetFiles();
-void ResetHeap(std::size_t bytes);
+void ResetFiles(const FileFault& fault);
+void ResetHeap(std::size_t bytes, std::uint32_t fullFrom);
 
 // Records the result code of a file operation (kept until IOResult takes it).
 void SetIOResult(int code);

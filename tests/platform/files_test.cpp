@@ -1,6 +1,13 @@
 #include "platform/files.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <array>
 #include <cstdint>
@@ -184,27 +191,170 @@ TEST_F(FilesTest, ReadOnlyFilesAreNeitherDeletedNorReplaced) {
   dos::Close(text);
 }
 
-TEST_F(FilesTest, FullDiskIsAWriteFault) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-  dos::TextFile file;
-  dos::Rewrite(file, "/dev/full");
-  ASSERT_EQ(dos::IOResult(), dos::kOk);
-  dos::WriteIntLine(file, 15);
-  dos::Close(file);
-  EXPECT_EQ(dos::IOResult(), dos::kWriteFault);
+// Only regular files are read: a device or a FIFO would hang the start or read for ever.
+TEST_F(FilesTest, WhatIsNoRegularFileCannotBeOpened) {
+  ASSERT_EQ(mkfifo((dir / "fifo.cfg").c_str(), 0644), 0);
+  std::vector<std::string> names = {"fifo.cfg"};
+  for (const char* device : {"/dev/zero", "/dev/null", "/dev/urandom"})
+    if (std::filesystem::exists(device)) names.push_back(device);
+  for (const std::string& name : names) {
+    dos::TextFile text;
+    dos::Reset(text, name);
+    EXPECT_EQ(text.handle, nullptr) << name;
+    EXPECT_EQ(dos::IOResult(), dos::kAccessDenied) << name;
+    dos::RecordFile records;
+    dos::Reset(records, name, 23);
+    EXPECT_EQ(dos::IOResult(), dos::kAccessDenied) << name;
+  }
+  // Nor is such a thing replaced by a save.
+  dos::TextFile text;
+  dos::Rewrite(text, "fifo.cfg");
+  EXPECT_EQ(dos::IOResult(), dos::kAccessDenied);
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "fifo.cfg"));
+
+  // A regular file is read only in its first 64 KiB.
+  Put("long.cfg", std::string(64 * 1024 - 6, ' ') + "7\r\n8\r\n");
+  Put("longer.cfg", std::string(64 * 1024, ' ') + "7\r\n8\r\n");
+  for (const auto& [name, first] : {std::pair{"long.cfg", 7L}, std::pair{"longer.cfg", 0L}}) {
+    dos::Reset(text, name);
+    EXPECT_EQ(dos::ReadIntLine(text), first) << name;
+    EXPECT_EQ(dos::ReadIntLine(text), first == 7 ? 8 : 0) << name;
+    EXPECT_EQ(dos::IOResult(), dos::kOk);
+    dos::Close(text);
+  }
 }
 
-// A run that ended with a file open leaves nothing behind for the next one.
+// A save goes to a new file beside the old one and takes its name only once it is whole.
+// Whichever step fails, the old file stays as it was and nothing else is left in the folder.
+TEST_F(FilesTest, AFailedSaveAtAnyStepKeepsTheOldFile) {
+  using platform::FileStep;
+  struct Case {
+    FileStep step;
+    int nth;
+  };
+  const Case cases[] = {{FileStep::kCreate, 1}, {FileStep::kWrite, 1}, {FileStep::kWrite, 2},
+                        {FileStep::kWrite, 3},  {FileStep::kClose, 1}, {FileStep::kRename, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(c.step) << " #" << c.nth);
+    config.fileFault = {c.step, c.nth};
+    Restart();
+    Put("kelvo.cfg", "12\r\n0\r\n1\r\n");
+    Put("Hiscores.dat", "old records");
+    dos::TextFile text;
+    dos::Rewrite(text, "kelvo.cfg");
+    for (long value : {15L, 1L, 0L}) dos::WriteIntLine(text, value);
+    dos::Close(text);
+    EXPECT_NE(dos::IOResult(), dos::kOk);
+    EXPECT_EQ(Get("kelvo.cfg"), "12\r\n0\r\n1\r\n");
+
+    config.fileFault = {c.step, c.nth};
+    Restart();
+    dos::RecordFile records;
+    dos::Rewrite(records, "Hiscores.dat", 4);
+    for (const char* record : {"AAAA", "BBBB", "CCCC"}) dos::WriteRecord(records, record);
+    dos::Close(records);
+    EXPECT_NE(dos::IOResult(), dos::kOk);
+    EXPECT_EQ(Get("Hiscores.dat"), "old records");
+    std::vector<std::string> names = Names();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Hiscores.dat", "kelvo.cfg"}));
+  }
+  // Without a fault the same saves replace the files, keeping their permissions.
+  config.fileFault = {};
+  Restart();
+  std::filesystem::permissions(dir / "kelvo.cfg", std::filesystem::perms::owner_read |
+                                                      std::filesystem::perms::owner_write |
+                                                      std::filesystem::perms::group_read);
+  dos::TextFile text;
+  dos::Rewrite(text, "kelvo.cfg");
+  dos::WriteIntLine(text, 15);
+  dos::Close(text);
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_EQ(Get("kelvo.cfg"), "15\r\n");
+  EXPECT_EQ(std::filesystem::status(dir / "kelvo.cfg").permissions() & std::filesystem::perms::all,
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                std::filesystem::perms::group_read);
+}
+
+// A real limit, as a quota or `ulimit -f` sets it: the write fails when the data reaches the
+// disk, and the old file is still there.
+TEST_F(FilesTest, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
+  Put("kelvo.cfg", "12\r\n0\r\n1\r\n");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit tiny = old;
+  tiny.rlim_cur = 5;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+  dos::TextFile file;
+  dos::Rewrite(file, "kelvo.cfg");
+  const bool created = dos::IOResult() == dos::kOk;
+  for (long value : {15L, 1L, 0L}) dos::WriteIntLine(file, value);
+  dos::Close(file);
+  const int closed = dos::IOResult();
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_TRUE(created);
+  EXPECT_EQ(closed, dos::kWriteFault);
+  EXPECT_EQ(Get("kelvo.cfg"), "12\r\n0\r\n1\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"kelvo.cfg"});
+}
+
+// A save through a symbolic link replaces the file it names; the link stays a link.
+TEST_F(FilesTest, ASaveThroughALinkReplacesWhatItNames) {
+  std::filesystem::create_directory(dir / "real");
+  Put("real/kelvo.cfg", "1\r\n");
+  std::filesystem::create_symlink(dir / "real" / "kelvo.cfg", dir / "kelvo.cfg");
+  dos::TextFile file;
+  dos::Rewrite(file, "kelvo.cfg");
+  dos::WriteIntLine(file, 2);
+  dos::Close(file);
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "kelvo.cfg"));
+  EXPECT_EQ(Get("real/kelvo.cfg"), "2\r\n");
+}
+
+// Two games saving the same file at once: every read sees one save or the other, whole.
+TEST_F(FilesTest, TwoGamesSavingAtOnceNeverTearTheFile) {
+  auto save = [](long first) {
+    dos::TextFile file;
+    dos::Rewrite(file, "kelvo.cfg");
+    for (long value : {first, first, first}) dos::WriteIntLine(file, value);
+    dos::Close(file);
+  };
+  save(1111);
+  const pid_t other = fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    for (int i = 0; i < 300; ++i) save(1111);
+    _exit(0);
+  }
+  int torn = 0;
+  for (int i = 0; i < 300; ++i) {
+    save(22);
+    const std::string bytes = Get("kelvo.cfg");
+    if (bytes != "1111\r\n1111\r\n1111\r\n" && bytes != "22\r\n22\r\n22\r\n") ++torn;
+  }
+  int status = 0;
+  waitpid(other, &status, 0);
+  EXPECT_EQ(torn, 0);
+  EXPECT_EQ(Names(), std::vector<std::string>{"kelvo.cfg"});
+}
+
+// A run that ended with a file open leaves nothing behind for the next one: the unfinished
+// save is thrown away.
 TEST_F(FilesTest, NewRunClosesFilesAndClearsTheResult) {
+  Put("left-open.cfg", "1\r\n");
   dos::TextFile file;
   dos::Rewrite(file, "left-open.cfg");
-  dos::WriteIntLine(file, 1);
+  dos::WriteIntLine(file, 2);
   dos::Reset(file, "missing");
   dos::Rewrite(file, "left-open.cfg");
-  dos::WriteIntLine(file, 2);
+  dos::WriteIntLine(file, 3);
   Restart();
   EXPECT_EQ(dos::IOResult(), dos::kOk);
-  EXPECT_EQ(Get("left-open.cfg"), "2\r\n");
+  EXPECT_EQ(Get("left-open.cfg"), "1\r\n");
+  EXPECT_EQ(Names(), std::vector<std::string>{"left-open.cfg"});
 }
 
 }  // namespace

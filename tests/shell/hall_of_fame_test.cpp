@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -107,6 +109,29 @@ TEST_F(HallOfFameTest, PlaceRuleNameAndTheBytesWritten) {
     }
     EXPECT_TRUE(kbd::KeyPressed()) << c.what;  // the closing key stays waiting
     EXPECT_EQ(kbd::ReadKey(), 'x') << c.what;
+  }
+}
+
+// A save that fails at any step leaves the old table whole; the screen goes on as if saved.
+TEST_F(HallOfFameTest, AFailedSaveKeepsTheOldFile) {
+  using platform::FileStep;
+  const platform::FileFault faults[] = {{FileStep::kCreate, 1}, {FileStep::kWrite, 1},
+                                        {FileStep::kWrite, 5},  {FileStep::kWrite, 10},
+                                        {FileStep::kClose, 1},  {FileStep::kRename, 1}};
+  for (const platform::FileFault& fault : faults) {
+    SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(fault.step) << " #"
+                                    << fault.nth);
+    StartMachine(384 * 1024, fault);
+    FreshRecord();
+    WriteFile(kHiscoreFileName, FileBytes(kFull));
+    game.score = 650;
+    const std::uint64_t typed = Keys(100, Typed("Kuba"));
+    Key(typed + 200, 'x');
+    ShowHallOfFame();
+    EXPECT_EQ(ReadFile(kHiscoreFileName), FileBytes(kFull));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."),
+                            std::filesystem::directory_iterator()),
+              1);
   }
 }
 

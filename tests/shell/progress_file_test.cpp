@@ -1,6 +1,9 @@
 // The progress file at start-up: defaults and creation, reading, the tamper warning, and a
 // place where nothing can be saved.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <iterator>
 
 #include <filesystem>
 #include <string>
@@ -192,6 +195,59 @@ TEST_F(ProgressFileTest, UnwritableLocationIsSilent) {
     EXPECT_EQ(screen.find("rror"), std::string::npos) << screen;
     EXPECT_FALSE(std::filesystem::exists(place / "kelvo.cfg")) << place;
     EXPECT_TRUE(result.warnings.empty());
+  }
+}
+
+// A save that fails at any step, as on a full disk or past a quota, leaves the file as it was:
+// the tamper rule's reset is then simply not saved, and nothing is said.
+TEST_F(ProgressFileTest, AFailedSaveKeepsTheOldFile) {
+  using platform::FileStep;
+  const platform::FileFault faults[] = {{FileStep::kCreate, 1}, {FileStep::kWrite, 1},
+                                        {FileStep::kWrite, 2},  {FileStep::kWrite, 3},
+                                        {FileStep::kClose, 1},  {FileStep::kRename, 1}};
+  for (const platform::FileFault& fault : faults) {
+    SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(fault.step) << " #"
+                                    << fault.nth);
+    WriteProgress("7\r\n1\r\n3\r\n");
+    options.fileFault = fault;
+    Script("wait 7000\nkey Enter\n");
+    std::string progress;
+    Look(8000, [&] { progress = State("progress"); });
+    Play();
+    EXPECT_EQ(progress, "0");
+    EXPECT_EQ(Progress(), "7\r\n1\r\n3\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(configDir),
+                            std::filesystem::directory_iterator()),
+              1);
+  }
+}
+
+// A progress file that is no regular file would hang the start: it counts as missing, the
+// defaults apply, and the thing itself is left alone.
+TEST_F(ProgressFileTest, NoRegularFileCountsAsMissing) {
+  const struct {
+    const char* what;
+    void (*make)(const std::filesystem::path&);
+  } cases[] = {
+      {"a FIFO", [](const std::filesystem::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"a link to /dev/zero",
+       [](const std::filesystem::path& p) { std::filesystem::create_symlink("/dev/zero", p); }},
+      {"a folder", [](const std::filesystem::path& p) { std::filesystem::create_directory(p); }},
+  };
+  for (const auto& c : cases) {
+    std::filesystem::remove_all(ProgressFile());
+    c.make(ProgressFile());
+    Script("");
+    std::string colour, sound;
+    Look(kAfterReadMs, [&] {
+      colour = State("crosshairColour");
+      sound = State("soundOn");
+    });
+    Play();
+    EXPECT_EQ(colour, "15") << c.what;
+    EXPECT_EQ(sound, "true") << c.what;
+    EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(ProgressFile())))
+        << c.what;
   }
 }
 

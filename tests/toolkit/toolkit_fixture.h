@@ -53,13 +53,14 @@ class ToolkitTest : public ::testing::Test {
     if (!driverDir_.empty()) std::filesystem::remove_all(driverDir_);
   }
 
-  void StartMachine(std::size_t heapBytes) {
+  void StartMachine(std::size_t heapBytes, const platform::FileFault& fileFault = {}) {
     host_ = std::make_unique<platform::VirtualHost>();
     // A dialog that never ends fails its test instead of hanging it.
     host_->SetTimeLimitUs(120'000 * kMs);
     platform::MachineConfig config;
     config.host = host_.get();
     config.heapBytes = heapBytes;
+    config.fileFault = fileFault;
     platform::StartRun(config);
     ResetMouseLayer();
     soundOn_ = true;

@@ -29,6 +29,9 @@ struct ReplayOptions {
   int adapter = platform::MachineConfig{}.displayCode;
   std::uint64_t maxTimeMs = 600'000;  // of virtual time
   bool trace = false;                 // log the speaker's changes and the program's end
+  // For the tests of running out of memory and of failed saves (see platform::MachineConfig).
+  std::uint32_t heapFullFrom = 0;
+  platform::FileFault fileFault;
 };
 
 struct ReplayResult {

@@ -187,6 +187,8 @@ ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   config.displayCode = options.adapter;
   config.seedFixed = options.seed.has_value();
   config.randomSeed = options.seed.value_or(0);
+  config.heapFullFrom = options.heapFullFrom;
+  config.fileFault = options.fileFault;
   platform::StartRun(config);
 
   ReplayResult result;
