@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -88,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"--max-time 1.2345 -", "--max-time takes"},
                       BadArgs{"--max-time . -", "--max-time takes"},
                       BadArgs{"--game-dir /no/such/folder -", "no folder /no/such/folder"},
+                      BadArgs{"--config-dir " KELVO_BINARY_DIR "/CMakeCache.txt -",
+                              "--config-dir: no folder " KELVO_BINARY_DIR "/CMakeCache.txt"},
                       BadArgs{"--trace=yes -", "--trace takes no value"},
                       BadArgs{"- --clock", "--clock needs a value"},
                       BadArgs{"--fast -", "unknown option --fast"}));
@@ -100,34 +103,39 @@ TEST(CommandLine, ABadScriptEndsWithCodeTwoBeforeAnythingRuns) {
   EXPECT_EQ(out.str(), "");
 }
 
-TEST(CommandLine, AMissingScriptEndsWithCodeTwo) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  EXPECT_EQ(ReplayMain({"/no/such/script.txt"}, in, out, err), 2);
-  EXPECT_EQ(err.str(), "kelvo-replay: cannot read /no/such/script.txt\n");
-}
-
-TEST(CommandLine, AProgramMissingFromTheBuildEndsWithCodeTwo) {
-  for (const char* name : {"kelvo", "kelvobhc", "uninstall"}) {
-    if (FindProgram(name)) continue;
-    std::istringstream in("wait 1\n");
+// A script that is not there, or a folder, cannot be read.
+TEST(CommandLine, AScriptThatCannotBeReadEndsWithCodeTwo) {
+  testing::ScratchFolder scratch;
+  for (const std::string& name : {std::string("/no/such/script.txt"), scratch.Path().string()}) {
+    std::istringstream in;
     std::ostringstream out, err;
-    EXPECT_EQ(ReplayMain({"--program", name, "-"}, in, out, err), 2);
-    EXPECT_EQ(err.str(), "kelvo-replay: " + std::string(name) + " is not part of this build\n");
+    EXPECT_EQ(ReplayMain({name}, in, out, err), 2);
+    EXPECT_EQ(err.str(), "kelvo-replay: cannot read " + name + "\n");
+    EXPECT_EQ(out.str(), "");
   }
 }
 
-// The built executable, on whichever program this build has: the script comes from the
-// standard input, its files land beside the runner's current folder, and the last line
-// tells how the run ended.
+TEST(CommandLine, AProgramMissingFromTheBuildEndsWithCodeTwo) {
+  const ProgramFinder none = [](std::string_view) { return std::optional<Program>(); };
+  for (const char* name : {"kelvo", "kelvobhc", "uninstall"}) {
+    std::istringstream in("wait 1\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(ReplayMain({"--program", name, "-"}, in, out, err, none), 2);
+    EXPECT_EQ(err.str(), "kelvo-replay: " + std::string(name) + " is not part of this build\n");
+    EXPECT_EQ(out.str(), "");
+  }
+}
+
+// The built executable plays the game: the script comes from the standard input, its files
+// land beside the runner's current folder, the trace has the title's tones and the end, and
+// the runner exits with the game's code. A key in the main menu ends the game at once.
 TEST(CommandLine, TheExecutableRunsAScript) {
-  const std::vector<std::string> programs = ProgramNames();
-  if (programs.empty()) GTEST_SKIP() << "no program in this build";
+  if (!FindProgram("kelvo")) GTEST_SKIP() << "no game in this build";
   testing::ScratchFolder scratch;
-  testing::WriteWholeFile(scratch / "play.txt", "wait 300\ntext screen.txt\nshot screen.png\n");
+  testing::WriteWholeFile(scratch / "play.txt",
+                          "wait 1000\ntext logo.txt\nwait 11000\nshot menu.png\nkey x\n");
   const std::string command = "cd '" + scratch.Path().string() + "' && '" KELVO_BINARY_DIR
-                              "/bin/kelvo-replay' --program " + programs.back() +
-                              " --max-time 1 --trace - < play.txt";
+                              "/bin/kelvo-replay' --seed 1 --max-time 20 --trace - < play.txt";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;
@@ -135,40 +143,38 @@ TEST(CommandLine, TheExecutableRunsAScript) {
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
   const int status = pclose(pipe);
   ASSERT_TRUE(WIFEXITED(status));
-  const int code = WEXITSTATUS(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 
   std::vector<std::string> lines;
   std::istringstream stream(output);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
-  ASSERT_FALSE(lines.empty());
-  // The last line says how the run ended, the others are trace lines.
-  std::istringstream last(lines.back());
-  std::string word, at, ms;
-  int exitCode = -1;
-  std::uint64_t endMs = 0;
-  if (lines.back() == "stopped at 1000 ms") {
-    EXPECT_EQ(code, 3);
-  } else {
-    EXPECT_TRUE(last >> word >> exitCode >> at >> endMs >> ms && word == "exit" &&
-                at == "at" && ms == "ms" && last.peek() == EOF)
-        << lines.back();
-    EXPECT_EQ(code, exitCode);
-  }
-  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[lines.size() - 2], "12000 ms exit 0");
+  EXPECT_EQ(lines.back(), "exit 0 at 12000 ms");
+  int tones = 0;
+  std::uint64_t lastMs = 0;
+  for (std::size_t i = 0; i + 2 < lines.size(); ++i) {
     std::istringstream trace(lines[i]);
-    std::uint64_t atMs;
-    std::string event;
-    int number = 0;
+    std::uint64_t atMs = 0;
+    std::string ms, event;
+    int hz = 0;
     const bool timed = static_cast<bool>(trace >> atMs >> ms >> event) && ms == "ms";
     const bool complete = event == "silence" ? trace.peek() == EOF
-                                             : (event == "tone" || event == "exit") &&
-                                                   trace >> number && trace.peek() == EOF;
-    EXPECT_TRUE(timed && complete) << lines[i];
+                                             : event == "tone" && trace >> hz && hz >= 19 &&
+                                                   trace.peek() == EOF;
+    EXPECT_TRUE(timed && complete && atMs >= lastMs) << lines[i];
+    lastMs = atMs;
+    tones += event == "tone";
   }
+  EXPECT_GT(tones, 0);
 
-  const std::string text = testing::ReadWholeFile(scratch / "screen.txt");
+  // The logo is drawn in full blocks on the text screen.
+  const std::string text = testing::ReadWholeFile(scratch / "logo.txt");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
-  EXPECT_GT(testing::ReadPng(scratch / "screen.png").width, 0);
+  EXPECT_NE(text.find("\u2588\u2588"), std::string::npos) << text;
+  const testing::Picture menu = testing::ReadPng(scratch / "menu.png");
+  EXPECT_EQ(menu.width, 640);
+  EXPECT_EQ(menu.height, 480);
 }
 
 }  // namespace

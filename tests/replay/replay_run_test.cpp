@@ -137,6 +137,27 @@ TEST_F(ReplayRun, TheProgramsEndGivesItsCodeAndTime) {
   EXPECT_EQ(result.log, "exit 7 at 1234 ms\n");
 }
 
+// A look whose file cannot be written is named, and the run ends in code 2 whatever the
+// program's own code was, during the run or after it.
+TEST_F(ReplayRun, ALookThatCannotBeWrittenEndsInCodeTwo) {
+  for (const char* look : {"shot", "text", "state"}) {
+    const std::string name = std::string("taken.") + (look == std::string("shot") ? "png" : "txt");
+    fs::create_directory(scratch / name);
+    for (const char* when : {"wait 10\n", "wait 10\nuntil exit\n"}) {
+      const ReplayResult result =
+          Run(std::string(when) + look + " " + name + "\n", [] { snd::Delay(100); });
+      EXPECT_TRUE(result.ended) << look;
+      EXPECT_EQ(result.exitCode, 0) << look;
+      EXPECT_EQ(result.Status(), 2) << look << " " << when;
+      ASSERT_EQ(result.warnings.size(), 1u) << look;
+      EXPECT_EQ(result.warnings[0],
+                "line " + std::to_string(std::string(when).size() > 8 ? 3 : 2) +
+                    ": cannot write " + (scratch / name).string());
+    }
+    fs::remove(scratch / name);
+  }
+}
+
 // Past the time limit the run stops where it was; looks not reached still see the last
 // screen.
 TEST_F(ReplayRun, TheTimeLimitStopsARunThatGoesOn) {

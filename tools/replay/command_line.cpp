@@ -7,7 +7,7 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
-
+#include <system_error>
 
 namespace replay {
 
@@ -71,6 +71,9 @@ bool ReadScript(const std::string& name, std::istream& in, std::string& text) {
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
   }
+  // A folder opens as a stream of nothing; it is no script.
+  std::error_code ec;
+  if (fs::is_directory(name, ec)) return false;
   std::ifstream file(name, std::ios::binary);
   if (!file) return false;
   std::ostringstream contents;
@@ -122,6 +125,8 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
       options.gameDir = value;
     } else if (name == "--config-dir") {
       if (value.empty()) return "--config-dir needs a folder";
+      // A folder that is not there yet is the game's to make (or to fail to save in).
+      if (fs::exists(value) && !fs::is_directory(value)) return "--config-dir: no folder " + value;
       options.configDir = value;
     } else if (name == "--clock") {
       if (!Clock(value, options.clockMs)) return "--clock takes a time of day HH:MM:SS.hh";
@@ -147,7 +152,7 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
 }
 
 int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err) {
+               std::ostream& err, const ProgramFinder& find) {
   if (args.size() == 1 && args[0] == "--help") {
     out << kUsage;
     return 0;
@@ -167,7 +172,7 @@ int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostr
     for (const ScriptError& error : parsed.errors) err << error.ToString() << "\n";
     return 2;
   }
-  const std::optional<Program> program = FindProgram(invocation.program);
+  const std::optional<Program> program = find(invocation.program);
   if (!program) {
     err << "kelvo-replay: " << invocation.program << " is not part of this build\n";
     return 2;

@@ -13,10 +13,14 @@
 //   kelvo-replay --help                  prints the usage
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "tools/replay/programs.h"
 #include "tools/replay/replay.h"
 
 namespace replay {
@@ -30,10 +34,14 @@ struct Invocation {
 // Parses the options and the script's name; returns the fault, empty when all is good.
 std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& invocation);
 
+// Where ReplayMain finds a program by its name (FindProgram, or a test's own).
+using ProgramFinder = std::function<std::optional<Program>(std::string_view)>;
+
 // Runs kelvo-replay with `args` (without the program's own name). Prints the run's lines to
 // `out`, errors and warnings to `err`. Returns the program's exit code, 3 when the time limit
-// stopped it, 2 for a bad command line or script, 1 when the run could not be carried out.
+// stopped it, 2 for a bad command line or script, a program `find` does not know or a look
+// that could not be written, 1 when the run could not be carried out.
 int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-               std::ostream& err);
+               std::ostream& err, const ProgramFinder& find = FindProgram);
 
 }  // namespace replay

@@ -41,12 +41,14 @@ struct ReplayResult {
   std::vector<platform::VirtualHost::ToneChange> tones;
   // Keystrokes lost to a full keyboard buffer, files that could not be written.
   std::vector<std::string> warnings;
+  bool lostLook = false;  // a shot, text or state file could not be written
   // What kelvo-replay prints: with trace, "T ms tone F", "T ms silence" and "T ms exit CODE";
   // then "exit CODE at T ms" or "stopped at T ms". One line each, times in whole milliseconds.
   std::string log;
 
-  // kelvo-replay's own exit code: the program's, or 3 when stopped.
-  int Status() const { return ended ? exitCode : 3; }
+  // kelvo-replay's own exit code: the program's, or 3 when stopped; 2 when a look was lost, so
+  // that a check reading only the code cannot pass on a screenshot that is not there.
+  int Status() const { return lostLook ? 2 : ended ? exitCode : 3; }
 };
 
 // Plays one run. Script commands happen at their times as long as the program runs; once it

@@ -137,6 +137,7 @@ class Player {
   }
 
   void CannotWrite(const Command& command) {
+    result_.lostLook = true;
     Warn(command, "cannot write " + command.path.string());
   }
 
