@@ -34,14 +34,20 @@ constexpr int kBigFlashColour = 9;
 
 class BattlefieldTest : public ToolkitTest {
  protected:
-  void SetUp() override {
-    ToolkitTest::SetUp();
+  void SetUp() override { StartBattlefield(platform::VirtualHost::kNoon); }
+
+  // A fresh machine whose clock starts at `clockMs` after midnight.
+  void StartBattlefield(std::uint32_t clockMs) {
+    StartMachine(384 * 1024, clockMs);
     ResetGameState();
     BindSoundSwitch(&game.soundOn);
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-battle-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
-    previousDir_ = std::filesystem::current_path();
+    if (dir_.empty()) {
+      std::string pattern =
+          (std::filesystem::temp_directory_path() / "kelvo-battle-XXXXXX").string();
+      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+      dir_ = pattern;
+      previousDir_ = std::filesystem::current_path();
+    }
     std::filesystem::current_path(dir_);
     WriteBlock("apacstr.oso", Square(60, kFiringColour));
     WriteBlock("Mi24st.oso", Square(60, kFiringColour));
