@@ -121,7 +121,7 @@ TEST_F(HallOfFameTest, AFailedSaveKeepsTheOldFile) {
   for (const platform::FileFault& fault : faults) {
     SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(fault.step) << " #"
                                     << fault.nth);
-    StartMachine(384 * 1024, fault);
+    StartMachine(384 * 1024, platform::VirtualHost::kNoon, fault);
     FreshRecord();
     WriteFile(kHiscoreFileName, FileBytes(kFull));
     game.score = 650;
