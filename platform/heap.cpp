@@ -112,6 +112,8 @@ std::uint32_t MemAvail() {
   return total;
 }
 
+std::uint32_t Allocations() { return arena.allocations; }
+
 }  // namespace heap
 
 namespace platform::detail {

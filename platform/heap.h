@@ -19,5 +19,7 @@ void* GetMem(std::uint32_t size);
 void FreeMem(void* block, std::uint32_t size);
 std::uint32_t MaxAvail();  // the largest free block
 std::uint32_t MemAvail();  // all free bytes
+// How many blocks the run has been given so far, so that a test can make each one fail in turn.
+std::uint32_t Allocations();
 
 }  // namespace heap

@@ -1,0 +1,71 @@
+// Whole runs with the heap made full from the 1st, the 2nd, ... allocation on, each of them in
+// turn: every run ends with the heap's out-of-memory stop, or plays on where a failed
+// allocation is survived (a sprite that is not loaded, a window or popup that is not opened)
+// and ends as the player ends it. Nothing else: no other stop, no crash under the sanitizers.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/heap.h"
+#include "tests/shell/game_run.h"
+
+namespace {
+
+class OutOfMemoryTest : public GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    options.gameDir = "";  // the built pictures and sprites
+    options.maxTimeMs = 200'000;
+  }
+};
+
+// The menu is up once the crosshair stands at the pointer's starting place.
+const std::string kToMenu = "until crosshairX=320\n";
+
+// What a player does on a run, one row per part of the game; a mission is one more row.
+struct Journey {
+  const char* name;
+  std::string script;
+};
+const Journey kJourneys[] = {
+    {"start-up and menu",
+     kToMenu +
+         // An explanation, closed by a click beside it; the settings, closed by a key; two
+         // pages of the manual, closed by a key; a key ends the run.
+         "click right 50 250\nwait 300\nclick left 600 400\nwait 300\n"
+         "click left 140 250\nwait 300\nkey k\nwait 300\n"
+         "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nkey k\nwait 300\nkey x\n"},
+    {"Iraq battle",
+     kToMenu +
+         // The built-in player fights the battle; the hall of fame is closed without a name.
+         "click left 360 250\nbot on\nuntil battleLoop=battle\nuntil battleLoop=none\n"
+         "bot off\nwait 3000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n"},
+};
+
+TEST_F(OutOfMemoryTest, EveryAllocationFailedInTurnEndsInTheOutOfMemoryStopOrPlaysOn) {
+  for (const Journey& journey : kJourneys) {
+    SCOPED_TRACE(journey.name);
+    Script(journey.script);
+    options.heapFullFrom = 0;
+    Play();
+    ASSERT_TRUE(result.ended);
+    ASSERT_EQ(result.exitCode, 0);
+    const std::uint32_t allocations = heap::Allocations();
+    ASSERT_GT(allocations, 0u);
+    int stopped = 0;
+    for (std::uint32_t n = 1; n <= allocations; ++n) {
+      options.heapFullFrom = n;
+      Play();
+      ASSERT_TRUE(result.ended) << "full from allocation " << n << ": " << result.log;
+      ASSERT_TRUE(result.exitCode == 0 || result.exitCode == heap::kOutOfMemoryExit)
+          << "full from allocation " << n << ": " << result.log;
+      stopped += result.exitCode == heap::kOutOfMemoryExit;
+    }
+    // The first allocation is the crosshair's save buffer, which the game cannot do without.
+    EXPECT_GT(stopped, 0);
+  }
+}
+
+}  // namespace
