@@ -1,0 +1,139 @@
+// Each file the game reads on its way from the start through the menu and the Iraq battle to
+// the hall of fame, made bad in turn: missing, empty, cut short at several lengths, grown far
+// past its size, or random bytes of its size. The game tells what it must, goes on, and ends
+// as the player ends it.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "tests/shell/game_run.h"
+
+namespace {
+
+enum class Damage { Missing, Empty, OneByte, Half, OneShort, Oversized, Random };
+constexpr Damage kDamages[] = {Damage::Missing,  Damage::Empty,     Damage::OneByte,
+                               Damage::Half,     Damage::OneShort,  Damage::Oversized,
+                               Damage::Random};
+const char* Name(Damage damage) {
+  switch (damage) {
+    case Damage::Missing: return "missing";
+    case Damage::Empty: return "empty";
+    case Damage::OneByte: return "one byte";
+    case Damage::Half: return "half";
+    case Damage::OneShort: return "one byte short";
+    case Damage::Oversized: return "oversized";
+    case Damage::Random: return "random";
+  }
+  return "";
+}
+
+// The pictures and sprites of the way, as the build made them.
+constexpr const char* kArtFiles[] = {"svyb.oso",   "svybv.oso",  "mvybv.omo",
+                                     "mvyb.omo",   "Irak1.oud",  "ustank.omo",
+                                     "apache.omo", "apache.oso"};
+
+// The player chooses Iraq, clicks past a picture's message should there be one, is shot by
+// the first helicopter and gives a name should the score make the hall of fame.
+const std::string kJourney =
+    "until crosshairX=320\nclick left 360 250\nwait 500\nclick left 600 100\n"
+    "until playerDown=true\nwait 1000\ntype Pepa\nkey Enter\nwait 1000\nkey x\n";
+
+class BadDataFilesTest : public GameRun {
+ protected:
+  void SetUp() override {
+    GameRun::SetUp();
+    for (const char* name : kArtFiles)
+      std::filesystem::copy_file(std::filesystem::path(KELVO_GAME_DIR) / name, gameDir / name);
+  }
+
+  // Puts the good file back at `path`, then damages it.
+  static void Damaged(const std::filesystem::path& path, const std::string& good, Damage damage) {
+    std::mt19937 random(static_cast<std::uint32_t>(good.size()));
+    auto junk = [&random](std::size_t size) {
+      std::string bytes(size, '\0');
+      for (char& c : bytes) c = static_cast<char>(random());
+      return bytes;
+    };
+    switch (damage) {
+      case Damage::Missing: std::filesystem::remove(path); return;
+      case Damage::Empty: WriteFile(path, ""); return;
+      case Damage::OneByte: WriteFile(path, good.substr(0, 1)); return;
+      case Damage::Half: WriteFile(path, good.substr(0, good.size() / 2)); return;
+      case Damage::OneShort: WriteFile(path, good.substr(0, good.size() - 1)); return;
+      case Damage::Oversized: WriteFile(path, good + junk(200'000)); return;
+      case Damage::Random: WriteFile(path, junk(good.size())); return;
+    }
+  }
+
+  // One run of the journey; whether the battle was fought.
+  bool PlayJourney() {
+    Script(kJourney);
+    bool fought = false;
+    Look(0, [&] { fought = State("playerDown") == "true"; });
+    Play();
+    return fought;
+  }
+};
+
+std::string Record(std::uint16_t score, const std::string& name) {
+  std::string record{static_cast<char>(score & 0xFF), static_cast<char>(score >> 8),
+                     static_cast<char>(name.size())};
+  return record + name + std::string(20 - name.size(), '\0');
+}
+
+TEST_F(BadDataFilesTest, PicturesSpritesProgressAndHallOfFameBadInTurn) {
+  std::string table;
+  for (int i = 0; i < 10; ++i) table += Record(static_cast<std::uint16_t>(900 - 100 * i), "Eva");
+  struct File {
+    std::filesystem::path path;
+    std::string good;
+  };
+  std::vector<File> files = {{ProgressFile(), "12\r\n1\r\n1\r\n"},
+                             {gameDir / "Hiscores.dat", table}};
+  for (const char* name : kArtFiles) files.push_back({gameDir / name, ReadFile(gameDir / name)});
+
+  for (const File& file : files) {
+    for (Damage damage : kDamages) {
+      SCOPED_TRACE(file.path.filename().string() + ", " + Name(damage));
+      for (const File& other : files) WriteFile(other.path, other.good);
+      Damaged(file.path, file.good, damage);
+      const std::string before =
+          std::filesystem::exists(file.path) ? ReadFile(file.path) : "(missing)";
+      EXPECT_TRUE(PlayJourney());
+      ASSERT_TRUE(result.ended) << result.log;
+      EXPECT_EQ(result.exitCode, 0);
+      // The hall of fame is written whole when the score takes a place, else left alone.
+      const std::string hall = ReadFile(gameDir / "Hiscores.dat");
+      if (file.path.filename() == "Hiscores.dat" && hall != before) {
+        EXPECT_EQ(hall.size(), 230u);
+        EXPECT_NE(hall.find(Record(0, "Pepa")), std::string::npos);
+      }
+    }
+  }
+}
+
+// A driver file that is not there is asked about on the text screen; one that is not the
+// driver fails the graphics start, which says so and waits for a key.
+TEST_F(BadDataFilesTest, DriverFileBadInTurn) {
+  const std::filesystem::path driver = gameDir / "EGAVGA.BGI";
+  const std::string good = ReadFile(driver);
+  for (Damage damage : kDamages) {
+    SCOPED_TRACE(Name(damage));
+    Damaged(driver, good, damage);
+    Script("wait 500\nkey a\nwait 12000\nkey x\n");
+    std::string check, text;
+    Look(400, [&] { check = replay::TextScreen(); });
+    Look(11000, [&] { text = replay::TextScreen(); });
+    Play();
+    ASSERT_TRUE(result.ended) << result.log;
+    EXPECT_EQ(result.exitCode, 0);
+    const bool starts = damage == Damage::Oversized;
+    EXPECT_EQ(text.find("Graficky rezim se nepodarilo spustit") == std::string::npos, starts);
+    EXPECT_EQ(check.find("NENALEZEN") != std::string::npos, damage == Damage::Missing);
+  }
+}
+
+}  // namespace
