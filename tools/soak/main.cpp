@@ -1,0 +1,124 @@
+// kelvo-soak: many bot-played games in a row on virtual time, in one game folder and one
+// configuration folder as a player's machine would have them (the hall of fame fills up).
+// After each run the game's heap must have as much free as after the first run, and the
+// process's own heap must be back where it was after the first run: a run that leaks, or a
+// run that ends other than the player ended it, stops the soak with exit code 1.
+//
+//   kelvo-soak [RUNS_FACTOR]   plays each row's runs times the factor (default 1)
+#include <malloc.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/heap.h"
+#include "tools/replay/replay.h"
+#include "tools/replay/run_folders.h"
+
+namespace {
+
+// What one row of the soak plays, and how often.
+struct SoakRow {
+  const char* name;
+  const char* program;
+  const char* script;
+  const char* unplayed;  // a line of the state report at the end that says nothing was played
+  int runs;
+};
+
+// From the menu into the mission, the built-in player through the battle, the hall of fame
+// closed without a name. Each mission that is built is one more row; the leaders' duel,
+// computer against computer, is a row of 1,000 runs.
+constexpr SoakRow kRows[] = {
+    {"Iraq mission", "kelvo",
+     "until crosshairX=320\nclick left 360 250\nbot on\nuntil battleLoop=battle\n"
+     "until battleLoop=none\nbot off\nwait 3000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n",
+     "\nscore=0\n", 100},
+};
+
+// Bytes the process has taken from the C library's heap and not given back.
+std::size_t ProcessHeapInUse() { return mallinfo2().uordblks; }
+
+// Growth of the process's heap over the first run's that is no leak: the C++ library's and
+// the C library's own buffers settle within the first few runs.
+constexpr std::size_t kProcessSlackBytes = 64 * 1024;
+
+struct RowFigures {
+  int runs = 0;
+  double wallSeconds = 0;
+  double virtualSeconds = 0;
+};
+
+bool PlayRow(const SoakRow& row, int runs, const replay::RunFolders& folders, RowFigures& figures) {
+  const replay::ParsedScript parsed = replay::ParseScript(row.script, ".");
+  if (!parsed.errors.empty()) {
+    std::fprintf(stderr, "%s: %s\n", row.name, parsed.errors.front().ToString().c_str());
+    return false;
+  }
+  replay::ReplayOptions options;
+  options.program = *replay::FindProgram(row.program);
+  options.gameDir = folders.GameDir().string();
+  options.configDir = folders.ConfigDir().string();
+  options.maxTimeMs = 600'000;
+
+  std::uint32_t gameHeapFree = 0;
+  std::size_t processHeap = 0;
+  const auto start = std::chrono::steady_clock::now();
+  for (int run = 1; run <= runs; ++run) {
+    options.seed = static_cast<std::uint32_t>(run);
+    bool played = false;
+    replay::Script script = parsed.script;
+    script.AddCall(0, [&] {
+      played = options.program.state().find(row.unplayed) == std::string::npos;
+    });
+    const replay::ReplayResult result = replay::RunReplay(options, script);
+    figures.virtualSeconds += static_cast<double>(result.endUs) / 1e6;
+    figures.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!result.ended || result.exitCode != 0 || !played) {
+      std::fprintf(stderr, "%s, run %d: %s%s", row.name, run, played ? "" : "nothing played; ",
+                   result.log.c_str());
+      return false;
+    }
+    if (run == 1) {
+      gameHeapFree = heap::MemAvail();
+      processHeap = ProcessHeapInUse();
+    } else if (heap::MemAvail() != gameHeapFree) {
+      std::fprintf(stderr, "%s, run %d: the game's heap ends with %u bytes free, not %u\n",
+                   row.name, run, heap::MemAvail(), gameHeapFree);
+      return false;
+    } else if (ProcessHeapInUse() > processHeap + kProcessSlackBytes) {
+      std::fprintf(stderr, "%s, run %d: the process's heap grew from %zu to %zu bytes\n",
+                   row.name, run, processHeap, ProcessHeapInUse());
+      return false;
+    }
+    ++figures.runs;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int factor = argc > 1 ? std::atoi(argv[1]) : 1;
+  if (argc > 2 || factor < 1) {
+    std::fprintf(stderr, "usage: kelvo-soak [RUNS_FACTOR]\n");
+    return 2;
+  }
+  const replay::RunFolders folders("", "", replay::BuiltDataDir());
+  bool clean = true;
+  for (const SoakRow& row : kRows) {
+    RowFigures figures;
+    const bool rowClean = PlayRow(row, row.runs * factor, folders, figures);
+    std::printf("%s: %d runs %s, %.0f s of game time in %.1f s\n", row.name, figures.runs,
+                rowClean ? "clean" : "FAILED", figures.virtualSeconds, figures.wallSeconds);
+    clean = clean && rowClean;
+  }
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("peak memory %.1f MiB\n", static_cast<double>(usage.ru_maxrss) / 1024);
+  return clean ? 0 : 1;
+}
