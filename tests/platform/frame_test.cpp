@@ -81,9 +81,11 @@ TEST_F(FrameTest, EveryPaletteIndexShowsItsColour) {
   for (int colour = 0; colour < 16; ++colour) gfx::PutPixel(colour, 0, colour);
   Frame frame;
   platform::RenderFrame(frame, false);
-  for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(At(frame, colour, 0), kPalette[colour]);
-  EXPECT_EQ(kPalette[6], 0xAA5500u);
-  EXPECT_EQ(kPalette[9], 0x5555FFu);
+  // The standard 16-colour palette: brown is dark yellow with half its green.
+  constexpr std::uint32_t kStandard[16] = {
+      0x000000, 0x0000AA, 0x00AA00, 0x00AAAA, 0xAA0000, 0xAA00AA, 0xAA5500, 0xAAAAAA,
+      0x555555, 0x5555FF, 0x55FF55, 0x55FFFF, 0xFF5555, 0xFF55FF, 0xFFFF55, 0xFFFFFF};
+  for (int colour = 0; colour < 16; ++colour) EXPECT_EQ(At(frame, colour, 0), kStandard[colour]);
 }
 
 class DriverPointer : public ServiceRun {

@@ -202,9 +202,10 @@ TEST_P(StrokeFontSizes, MeasureWhatTheyDraw) {
 TEST_P(StrokeFontSizes, ScaleCapitalsByTheSizeTable) {
   const int font = GetParam();
   const double base = font == gfx::kSansFont ? 14.7 : 34.6;
+  constexpr double kFactor[11] = {0, 0.6, 0.8, 1.0, 1.2, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0};
   for (int size = 1; size <= 10; ++size) {
     const platform::StrokeStyle style = platform::FindStrokeStyle(font, size);
-    EXPECT_NEAR(style.font->capHeight * style.scale, base * platform::kStrokeSizeFactor[size], 1e-9);
+    EXPECT_NEAR(style.font->capHeight * style.scale, base * kFactor[size], 1e-9) << size;
   }
   EXPECT_EQ(platform::FindStrokeStyle(font, 0).scale, platform::FindStrokeStyle(font, 1).scale);
   EXPECT_EQ(platform::FindStrokeStyle(font, 12).scale, platform::FindStrokeStyle(font, 10).scale);

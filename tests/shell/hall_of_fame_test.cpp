@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "support/edition.h"
 #include "tests/shell/shell_screen_fixture.h"
 
 namespace {
@@ -152,53 +153,60 @@ TEST_F(HallOfFameTest, ReadingTakesTheDefaultsForWhatTheFileLacks) {
   EXPECT_EQ(HiscorePlace(ReadHiscores(), 0), 0);
 }
 
-// The ink of `colour` in a rectangle: its leftmost and rightmost columns.
-struct Span {
-  int left = 10000, right = -1;
-};
-Span InkColumns(const Screen& s, int x1, int y1, int x2, int y2, int colour) {
-  Span span;
-  for (int y = y1; y <= y2; ++y) {
-    for (int x = x1; x <= x2; ++x) {
-      if (At(s, x, y) != colour) continue;
-      span.left = std::min(span.left, x);
-      span.right = std::max(span.right, x);
-    }
+// Whether the screen shows `text` with its top-left corner at (x, y) as the hall of fame
+// writes: the default font at `size`, in `colour` over a black copy `depth` pixels to the
+// lower right, on dark grey. The screen there must equal the text drawn afresh on dark grey.
+void ExpectShadowedAt(const Screen& s, int x, int y, int size, int depth, int colour,
+                      const std::string& text) {
+  SCOPED_TRACE(text);
+  gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, size);
+  const int w = gfx::TextWidth(text), h = gfx::TextHeight(text);
+  gfx::SetFillStyle(gfx::kSolidFill, 8);
+  gfx::Bar(x - 2, y - 2, x + w + depth + 1, y + h + depth + 1);
+  gfx::SetColor(0);
+  gfx::OutTextXY(x + depth, y + depth, text);
+  gfx::SetColor(colour);
+  gfx::OutTextXY(x, y, text);
+  const Screen reference = Now();
+  int wrong = 0;
+  for (int py = y - 2; py <= y + h + depth + 1; ++py) {
+    for (int px = x - 2; px <= x + w + depth + 1; ++px) wrong += At(s, px, py) != At(reference, px, py);
   }
-  return span;
+  EXPECT_EQ(wrong, 0);
 }
 
-// Places right-aligned at x 75, scores at 595, names centred on 315; the new row light red.
-// A glyph's ink may leave up to three of its eight columns blank (six pixels at size 2).
+// The heading and the column titles over the table.
+void ExpectHeadings(const Screen& s) {
+  ExpectShadowedAt(s, 62, 16, 7, 8, 11, Text("Síň slávy"));
+  ExpectShadowedAt(s, 10, 100, 2, 5, 9, Text("pořadí:         jméno:          body:"));
+}
+
+// Rows from y 145, 30 apart: places right-aligned at x 75, scores at 595, names centred on
+// 315 (16 pixels a character at size 2); the new row in light red, the others yellow.
 TEST_F(HallOfFameTest, TableLayoutWithTheNewRowInLightRed) {
   WriteFile(kHiscoreFileName, FileBytes(kFull));
   game.score = 850;
-  const std::uint64_t typed = Keys(100, Typed("HHHH"));
+  platform::SetHostPointer(620, 300, 0);  // the crosshair clear of the texts
+  const std::uint64_t typed = Keys(100, Typed("Pepa"));
   Key(typed + 200, 'x');
   ShowHallOfFame();
   const Screen s = Now();
+  std::vector<Entry> rows = kFull;
+  rows.insert(rows.begin() + 2, {850, "Pepa"});
   for (int i = 0; i < 10; ++i) {
+    SCOPED_TRACE(i);
     const int y = 145 + 30 * i;
     const int colour = i == 2 ? 12 : 14;
-    EXPECT_EQ(Count(s, 0, y, 639, y + 15, colour == 12 ? 14 : 12), 0) << i;
-    const Span place = InkColumns(s, 0, y, 200, y + 15, colour);
-    EXPECT_LE(place.right, 74) << i;
-    EXPECT_GE(place.right, 74 - 6) << i;
-    const Span score = InkColumns(s, 420, y, 639, y + 15, colour);
-    EXPECT_LE(score.right, 594) << i;
-    EXPECT_GE(score.right, 594 - 6) << i;
-    EXPECT_GE(score.left, 595 - 16 * 4) << i;
+    const std::string place = std::to_string(i + 1) + ".";
+    const std::string score = std::to_string(rows[i].score);
+    ExpectShadowedAt(s, 75 - 16 * static_cast<int>(place.size()), y, 2, 5, colour, place);
+    ExpectShadowedAt(s, 595 - 16 * static_cast<int>(score.size()), y, 2, 5, colour, score);
+    ExpectShadowedAt(s, 315 - 8 * static_cast<int>(rows[i].name.size()), y, 2, 5, colour,
+                     rows[i].name);
   }
-  // "HHHH": 64 pixels from x 283 to 346.
-  const Span name = InkColumns(s, 200, 205, 420, 220, 12);
-  EXPECT_GE(name.left, 283);
-  EXPECT_LE(name.left, 283 + 6);
-  EXPECT_LE(name.right, 346);
-  EXPECT_GE(name.right, 346 - 6);
-  // The heading, the column titles and the congratulation; the rest of the screen dark grey.
-  EXPECT_GT(Count(s, 62, 16, 62 + 9 * 56, 16 + 55, 11), 1000);
-  EXPECT_GT(Count(s, 10, 100, 10 + 37 * 16, 115, 9), 300);
-  EXPECT_GT(Count(s, 215, 450, 215 + 13 * 16, 465, 11), 200);
+  ExpectHeadings(s);
+  ExpectShadowedAt(s, 215, 450, 2, 5, 11, Text("Blahopřejeme!"));
   EXPECT_EQ(At(s, 5, 5), 8);
   EXPECT_EQ(At(s, 639, 479), 8);
 }
@@ -206,14 +214,12 @@ TEST_F(HallOfFameTest, TableLayoutWithTheNewRowInLightRed) {
 TEST_F(HallOfFameTest, NoPlaceShowsTheScoreInLightRedAndNoNewRow) {
   WriteFile(kHiscoreFileName, FileBytes(kFull));
   game.score = 42;
+  platform::SetHostPointer(620, 300, 0);
   Key(100, 'x');
   ShowHallOfFame();
   const Screen s = Now();
-  // "Tvoje skóre:   42": 17 characters of 16 pixels from x 185.
-  const Span line = InkColumns(s, 0, 450, 639, 465, 12);
-  EXPECT_GE(line.left, 185);
-  EXPECT_LE(line.right, 185 + 17 * 16 - 1);
-  EXPECT_GE(line.right, 185 + 16 * 16);
+  ExpectHeadings(s);
+  ExpectShadowedAt(s, 185, 450, 2, 5, 12, Text("Tvoje skóre:   42"));
   EXPECT_EQ(Count(s, 0, 145, 639, 430, 12), 0);
   EXPECT_EQ(Count(s, 0, 450, 639, 470, 11), 0);
 }
