@@ -43,15 +43,17 @@ std::pair<int, int> BlackRows(const Screen& s, int x1, int x2, int y1, int y2) {
   return {top, bottom};
 }
 
-// Whether the screenshot shows `text` in black at (x, y) on the window's light grey: its
-// pixels there, and a pixel around, equal those of the text drawn there afresh.
-void ExpectTextAt(const Screen& s, int x, int y, const std::string& text) {
+// Whether the screenshot shows `text` in `ink` at (x, y) on `paper` (black on the window's
+// light grey unless told): its pixels there, and a pixel around, equal those of the text drawn
+// there afresh.
+void ExpectTextAt(const Screen& s, int x, int y, const std::string& text, int ink = 0,
+                  int paper = 7) {
   SCOPED_TRACE(text);
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
   const int w = gfx::TextWidth(text);
-  gfx::SetFillStyle(gfx::kSolidFill, 7);
+  gfx::SetFillStyle(gfx::kSolidFill, paper);
   gfx::Bar(x - 1, y - 1, x + w, y + 8);
-  gfx::SetColor(0);
+  gfx::SetColor(ink);
   gfx::OutTextXY(x, y, text);
   const Screen reference = Now();
   int wrong = 0;
@@ -176,6 +178,8 @@ TEST_F(DialogsTest, MessageLayoutAndItsKeys) {
   EXPECT_TRUE(pointerShown);
   ExpectWindow(*shown, 251, 220, 138, 60);
   ExpectButton(*shown, 285, 255, 70, 18);
+  ExpectTextAt(*shown, 257, 224, "Zprava:  ", 15, 1);
+  ExpectTextAt(*shown, 256, 240, "Sixteen letters.");
 
   // A short message is widened by its title to 82 pixels.
   auto small = ScreenAt(Host().NowUs() / kMs + 20);
@@ -192,6 +196,21 @@ TEST_F(DialogsTest, MessageLayoutAndItsKeys) {
     EXPECT_GE(Host().NowUs(), (end - kKeyIntervalMs) * kMs);
     EXPECT_LT(Host().NowUs(), end * kMs);
   }
+}
+
+// Lines are cut to 77 characters: 616 pixels, so the window stands from x = 315 - 308.
+TEST_F(DialogsTest, MessageLinesAreCutTo77Characters) {
+  PaintBackdrop();
+  auto shown = ScreenAt(20);
+  Key(30, kbd::kEnter);
+  const std::string digits = "1234567890";
+  std::string line;
+  while (line.size() < 80) line += digits;
+  MessageDialog(2, "short", line, "", "", "");
+  ExpectWindow(*shown, 7, 215, 626, 70);
+  ExpectTextAt(*shown, 12, 245, line.substr(0, 77));
+  // Where the 78th character would begin, the window is plain grey.
+  EXPECT_EQ(BlackRows(*shown, 628, 632, 240, 260).first, -1);
 }
 
 TEST_F(DialogsTest, MessageClosesOnALeftClickOnOkOnly) {
