@@ -1,28 +1,43 @@
-// The main menu played through whole runs: the buttons that the progress opens, the unlock
-// cheat, the settings and the manual opened from the menu, a key ending the game, and the Iraq
-// button leading to the hall of fame.
+// The main menu played through whole runs: the buttons that the progress opens, the missions
+// they choose and their explanations, the unlock cheat, the settings and the manual opened from
+// the menu, a key ending the game, and the Iraq button leading to the hall of fame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "platform/codepage.h"
 #include "platform/graphics.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
 #include "tests/shell/game_run.h"
 
 namespace {
 
-using MainMenuTest = GameRun;
 using Pixels = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
 
-// The title is over and the menu waits by then; every scenario acts from this time on.
-constexpr std::uint64_t kMenuMs = 11000;
-const std::string kToMenu = "wait 11000\n";
+// Every scenario acts from the moment the menu has placed its crosshair at the pointer's
+// first place; the looks' times count from there.
+const std::string kToMenu = "until crosshairX=320\n";
 
 int At(const Pixels& p, int x, int y) { return p[y * gfx::kWidth + x]; }
 Pixels Screen() { return platform::CurrentDisplay().pixels; }
+
+class MainMenuTest : public GameRun {
+ protected:
+  // The script from the menu on; `menuUs` is taken when the menu is reached.
+  void FromMenu(const std::string& text) {
+    Script(kToMenu + text);
+    Look(0, [this] { menuUs = platform::CurrentHost().NowUs(); });
+  }
+  // Milliseconds from the menu to the end of the run.
+  std::uint64_t EndMs() const { return (result.endUs - menuUs) / 1000; }
+
+  std::uint64_t menuUs = 0;
+};
 
 // The buttons' left edges and right edges on row 239 (margin 4: each 22 pixels high).
 struct ButtonPlace {
@@ -58,9 +73,9 @@ TEST_F(MainMenuTest, ProgressOpensTheMissionButtons) {
   } cases[] = {{"0", 3}, {"1", 4}, {"2", 5}, {"4", 5}};
   for (const auto& c : cases) {
     WriteProgress(std::string("15\r\n1\r\n") + c.progress + "\r\n");
-    Script(kToMenu + "key x\n");
+    FromMenu("wait 100\nkey x\n");
     Pixels menu{};
-    Look(kMenuMs, [&] { menu = Screen(); });
+    Look(0, [&] { menu = Screen(); });
     Play();
     EXPECT_EQ(ButtonsShown(menu), c.buttons) << c.progress;
     // The hatched green strip, the grey panel and the closing hint's box.
@@ -77,22 +92,80 @@ TEST_F(MainMenuTest, ProgressOpensTheMissionButtons) {
 
 // Where the USA button would stand, nothing reacts at progress 0.
 TEST_F(MainMenuTest, NoButtonWhereAMissionIsNotOpen) {
-  Script(kToMenu + "click left 460 250\nclick left 570 250\nwait 300\nkey x\n");
+  FromMenu("click left 460 250\nclick left 570 250\nwait 300\nkey x\n");
   std::string mission;
-  Look(kMenuMs + 250, [&] { mission = State("mission"); });
+  Look(250, [&] { mission = State("mission"); });
   Play();
   EXPECT_EQ(mission, "0");
   ASSERT_TRUE(result.ended);
-  EXPECT_EQ(result.endUs / 1000, kMenuMs + 400);
+  EXPECT_EQ(EndMs(), 400u);
+}
+
+// A left click on a mission's button chooses it; the mission itself is left to run into the
+// time limit.
+TEST_F(MainMenuTest, EachMissionButtonChoosesItsMission) {
+  const struct {
+    const char* progress;
+    int x;
+    const char* mission;
+  } cases[] = {{"0", 360, "1"}, {"1", 460, "2"}, {"2", 570, "3"}};
+  options.maxTimeMs = 20'000;
+  for (const auto& c : cases) {
+    WriteProgress(std::string("15\r\n1\r\n") + c.progress + "\r\n");
+    FromMenu("wait 100\nclick left " + std::to_string(c.x) + " 250\n");
+    std::string before, chosen;
+    Look(50, [&] { before = State("mission"); });
+    Look(200, [&] { chosen = State("mission"); });
+    Play();
+    EXPECT_EQ(before, "0") << c.progress;
+    EXPECT_EQ(chosen, c.mission) << c.progress;
+  }
+}
+
+// A right click on each button explains it in a popup centred on the pointer (kept on the
+// screen): white text at (15, 9) inside a yellow-framed brown box 8 pixels a character plus 30
+// wide and 26 high.
+TEST_F(MainMenuTest, RightClickExplainsEachButton) {
+  const struct {
+    int x;
+    const char* text;
+  } cases[] = {{50, "informace, bez kterých se neobejdete"},
+               {140, "Zkus to a uvidíš."},
+               {360, "zahájí hru za Iráčany"},
+               {460, "zahájí hru za Američany"},
+               {570, "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov."}};
+  WriteProgress("15\r\n1\r\n2\r\n");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    FromMenu("click right " + std::to_string(c.x) + " 250\nwait 400\nkey x\n");
+    Pixels popup{};
+    Look(300, [&] { popup = Screen(); });
+    Play();
+    ASSERT_TRUE(result.ended);
+    const std::string text = platform::Utf8ToCp852(c.text);
+    const int w = 8 * static_cast<int>(text.size()) + 30, h = 26;
+    const int left = std::clamp(c.x - w / 2, 0, gfx::kMaxX - w), top = 250 - h / 2;
+    EXPECT_EQ(At(popup, left, top), 14);
+    EXPECT_EQ(At(popup, left + w, top + h), 14);
+    EXPECT_EQ(At(popup, left + 4, top + 3), 14);
+    const Pixels alone = TextAlone(left + 15, top + 9, gfx::kDefaultFont, 1, 15, text);
+    int wrong = 0;
+    for (int y = top + 4; y <= top + h - 4; ++y) {
+      for (int x = left + 5; x <= left + w - 5; ++x) {
+        wrong += At(popup, x, y) != (At(alone, x, y) == 15 ? 15 : 6);
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
 }
 
 // Any key in the menu ends the run at once: exit code 0, graphics left open, no hall of fame.
 TEST_F(MainMenuTest, AnyKeyEndsTheRunAtOnceWithGraphicsOpen) {
-  Script(kToMenu + "wait 500\nkey Esc\n");
+  FromMenu("wait 500\nkey Esc\n");
   Play();
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_EQ(result.endUs / 1000, kMenuMs + 500);
+  EXPECT_EQ(EndMs(), 500u);
   EXPECT_TRUE(gfx::InGraphicsMode());
   EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat"));
   EXPECT_EQ(State("mission"), "0");
@@ -100,40 +173,54 @@ TEST_F(MainMenuTest, AnyKeyEndsTheRunAtOnceWithGraphicsOpen) {
 
 // The key that closes an explanation is not consumed by it: the menu ends the run.
 TEST_F(MainMenuTest, KeyClosingAnExplanationEndsTheRun) {
-  Script(kToMenu + "click right 50 250\nwait 400\nkey x\n");
+  FromMenu("click right 50 250\nwait 400\nkey x\n");
   Pixels popup{};
-  Look(kMenuMs + 300, [&] { popup = Screen(); });
+  Look(300, [&] { popup = Screen(); });
   Play();
   ASSERT_TRUE(result.ended);
-  EXPECT_EQ(result.endUs / 1000, kMenuMs + 450);
+  EXPECT_EQ(EndMs(), 450u);
   // "informace, bez kterých se neobejdete", 36 characters: 318 by 26 around the pointer.
   EXPECT_EQ(At(popup, 16, 237), 14);
   EXPECT_EQ(At(popup, 21, 241), 6);
 }
 
+// The key comes while the title's upper row of explosions is drawn: the rest of the title is
+// drawn at once, and the question (if any) follows at once.
 TEST_F(MainMenuTest, UnlockCheatAnsweredNoOpensEverythingAndStoresThree) {
   const struct {
     const char* key;
     const char* answer;
+    const char* sound;  // the file's second line
     int buttons;
     const char* progress;  // the file's last line afterwards
-  } cases[] = {{"Q", "n", 5, "3"}, {"Q", "a", 3, "0"}, {"q", "n", 3, "0"}};
+  } cases[] = {{"Q", "n", "1", 5, "3"},
+               {"Q", "n", "0", 5, "3"},
+               {"Q", "a", "1", 3, "0"},
+               {"q", "n", "1", 3, "0"}};
   for (const auto& c : cases) {
-    WriteProgress("15\r\n1\r\n0\r\n");
-    Script(std::string("wait 8000\nkey ") + c.key + "\nwait 500\nkey " + c.answer +
+    WriteProgress(std::string("15\r\n") + c.sound + "\r\n0\r\n");
+    Script(std::string("until counter=5\nkey ") + c.key + "\nwait 500\nkey " + c.answer +
            "\nwait 1500\nkey Enter\nwait 1000\nkey x\n");
     Pixels question{}, menu{};
-    Look(8300, [&] { question = Screen(); });
-    Look(kMenuMs, [&] { menu = Screen(); });
+    Look(300, [&] { question = Screen(); });
+    Look(2500, [&] { menu = Screen(); });
     Play();
     const bool asked = std::string(c.key) == "Q";
     // Five lines, the longest of 28 characters: the window from (203, 200).
     EXPECT_EQ(At(question, 203, 200) == 15 && At(question, 205, 202) == 1, asked) << c.key;
     EXPECT_EQ(ButtonsShown(menu), c.buttons) << c.key << c.answer;
-    EXPECT_EQ(Progress(), std::string("15\r\n1\r\n") + c.progress + "\r\n") << c.key << c.answer;
-    // The 60 Hz tone for the kept cheat, sounded whatever the sound setting.
+    EXPECT_EQ(Progress(), std::string("15\r\n") + c.sound + "\r\n" + c.progress + "\r\n")
+        << c.key << c.answer << c.sound;
+    // The 60 Hz tone for the kept cheat, half a second long, sounded whatever the sound
+    // setting.
     int tones = 0;
-    for (const auto& tone : result.tones) tones += tone.hz == 60;
+    for (std::size_t i = 0; i < result.tones.size(); ++i) {
+      if (result.tones[i].hz != 60) continue;
+      ++tones;
+      ASSERT_LT(i + 1, result.tones.size());
+      EXPECT_EQ(result.tones[i + 1].hz, 0);
+      EXPECT_EQ(result.tones[i + 1].atUs - result.tones[i].atUs, 500'000u);
+    }
     EXPECT_EQ(tones, c.buttons == 5 ? 1 : 0) << c.key << c.answer;
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, 0);
@@ -152,13 +239,13 @@ TEST_F(MainMenuTest, SettingsFromTheMenuChangeTheCrosshairColour) {
   } cases[] = {{212, 9, true}, {234, 15, false}};
   for (const auto& c : cases) {
     WriteProgress("15\r\n2\r\n0\r\n");
-    const std::uint64_t moveMs = kMenuMs + (c.closes ? 700 : 1000);
-    Script(kToMenu + "click left 140 250\nwait 300\nclick left 300 " + std::to_string(c.row) +
+    const std::uint64_t moveMs = c.closes ? 700 : 1000;
+    FromMenu("click left 140 250\nwait 300\nclick left 300 " + std::to_string(c.row) +
            "\nwait 300\n" + (c.closes ? "" : "key k\nwait 300\n") +
            "mouse 500 400\nwait 300\nkey x\n");
     Pixels window{}, back{};
     std::string mission;
-    Look(kMenuMs + 200, [&] { window = Screen(); });
+    Look(200, [&] { window = Screen(); });
     Look(moveMs + 200, [&] {
       back = Screen();
       mission = State("mission");
@@ -174,7 +261,7 @@ TEST_F(MainMenuTest, SettingsFromTheMenuChangeTheCrosshairColour) {
     EXPECT_EQ(At(back, 500, 385), c.colour) << c.row;
     EXPECT_NE(At(back, 102, 202), 1) << c.row;
     ASSERT_TRUE(result.ended);
-    EXPECT_EQ(result.endUs / 1000, moveMs + 300) << c.row;
+    EXPECT_EQ(EndMs(), moveMs + 300) << c.row;
   }
 }
 
@@ -187,16 +274,16 @@ std::vector<std::uint8_t> ManualText(const Pixels& p) {
 }
 
 TEST_F(MainMenuTest, ManualPagesTurnBothWaysAndAKeyReturnsToTheMenu) {
-  Script(kToMenu +
+  FromMenu(
          "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nclick left 330 300\n"
          "wait 300\nclick left 250 300\nwait 300\nkey k\nwait 300\nkey x\n");
   Pixels page1{}, page2{}, page3{}, back{}, menu{}, after{};
-  Look(kMenuMs - 100, [&] { menu = Screen(); });
-  Look(kMenuMs + 200, [&] { page1 = Screen(); });
-  Look(kMenuMs + 600, [&] { page2 = Screen(); });
-  Look(kMenuMs + 900, [&] { page3 = Screen(); });
-  Look(kMenuMs + 1300, [&] { back = Screen(); });
-  Look(kMenuMs + 1550, [&] { after = Screen(); });
+  Look(0, [&] { menu = Screen(); });
+  Look(200, [&] { page1 = Screen(); });
+  Look(600, [&] { page2 = Screen(); });
+  Look(900, [&] { page3 = Screen(); });
+  Look(1300, [&] { back = Screen(); });
+  Look(1550, [&] { after = Screen(); });
   Play();
   EXPECT_EQ(At(page1, 140, 160), 15);
   EXPECT_EQ(At(page1, 142, 162), 1);
@@ -209,7 +296,7 @@ TEST_F(MainMenuTest, ManualPagesTurnBothWaysAndAKeyReturnsToTheMenu) {
   EXPECT_GT(yellow, 0);
   // The key closed the manual only; the menu is back as it was, the crosshair aside.
   ASSERT_TRUE(result.ended);
-  EXPECT_EQ(result.endUs / 1000, kMenuMs + 1700);
+  EXPECT_EQ(EndMs(), 1700u);
   int differences = 0;
   for (int y = 140; y <= 330; ++y) {
     for (int x = 130; x <= 480; ++x) {

@@ -165,6 +165,29 @@ TEST_F(TitleTest, OutlinedWordsAreFilledInsideTheirLettersAndNowhereElse) {
   EXPECT_GT(digits[0].bottom, 326);
 }
 
+// The small print in font 3 at size 3, dark grey at (70, 240), shows in the pause before the
+// menu. The look comes about 2.5 s after the fifth flash of the upper row, in the middle of
+// that pause.
+TEST_F(TitleTest, SmallPrintShowsBeforeTheMenu) {
+  Script("until counter=5\nwait 3500\nkey x\n");
+  Pixels shown{};
+  Look(2450, [&] { shown = platform::CurrentDisplay().pixels; });
+  Play();
+  ASSERT_TRUE(result.ended);
+  const Pixels alone =
+      TextAlone(70, 240, gfx::kSansFont, 3, 8, "(nevhodne pro deti, ktere jeste neudrzi mys)");
+  int inked = 0, wrong = 0;
+  for (int y = 200; y <= 300; ++y) {
+    for (int x = 0; x < gfx::kWidth; ++x) {
+      const int i = Index(x, y);
+      inked += alone[i] == 8;
+      wrong += (shown[i] == 8) != (alone[i] == 8);
+    }
+  }
+  EXPECT_GT(inked, 500);
+  EXPECT_EQ(wrong, 0);
+}
+
 // The moments the screen changes (a change seen at the first whole millisecond after it), with
 // changes closer than 3 ms taken as one step.
 class TitleTimesTest : public GameRun {

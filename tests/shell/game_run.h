@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +15,9 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/machine.h"
 #include "platform/screen.h"
+#include "platform/virtual/virtual_host.h"
 #include "tools/replay/observations.h"
 #include "tools/replay/replay.h"
 
@@ -88,6 +91,25 @@ class GameRun : public ::testing::Test {
       if (c != colour) return false;
     }
     return true;
+  }
+
+  // A fresh screen, black, with only `text` on it at (x, y) in `colour`, in `font` at `size`,
+  // left and top justified: what the game's texts are compared with. The game's last screen
+  // is gone afterwards.
+  std::array<std::uint8_t, gfx::kWidth * gfx::kHeight> TextAlone(int x, int y, int font, int size,
+                                                                 int colour,
+                                                                 const std::string& text) const {
+    platform::VirtualHost host;
+    platform::MachineConfig config;
+    config.host = &host;
+    platform::StartRun(config);
+    int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;
+    gfx::InitGraph(driver, mode, gameDir.string());
+    gfx::SetTextJustify(gfx::kLeftText, gfx::kTopText);
+    gfx::SetTextStyle(font, gfx::kHorizontalDir, size);
+    gfx::SetColor(colour);
+    gfx::OutTextXY(x, y, text);
+    return platform::CurrentDisplay().pixels;
   }
 
   // The value of a name in the program's state report.

@@ -35,6 +35,17 @@ TEST_F(AnsiScreenTest, FirstUpdateClearsThenDrawsTextInItsColours) {
             "\x1b[4;1H");
 }
 
+// Each of the PC's 16 text colours as the terminal's colour code: the dark eight on 30-37, the
+// bright eight on 90-97, blue and red, cyan and brown trading places.
+TEST_F(AnsiScreenTest, EverySixteenColoursHasItsTerminalCode) {
+  constexpr int kCodes[16] = {30, 34, 32, 36, 31, 35, 33, 37, 90, 94, 92, 96, 91, 95, 93, 97};
+  for (int colour = 0; colour < 16; ++colour) Put(*display, 1, colour + 1, "x", colour);
+  std::string expected = "\x1b[0m\x1b[H\x1b[2J";
+  for (int code : kCodes) expected += "\x1b[" + std::to_string(code) + "mx";
+  expected += "\x1b[1;1H";
+  EXPECT_EQ(screen.Update(*display, 80, 25), expected);
+}
+
 TEST_F(AnsiScreenTest, SendsOnlyWhatChanged) {
   Put(*display, 5, 10, "abc", 7);
   screen.Update(*display, 80, 25);
