@@ -18,7 +18,7 @@ class BattleTest : public GameRun {
 };
 
 // From the menu into the Iraq battle, then the player's hands.
-const std::string kIntoBattle = "wait 11000\nclick left 350 250\n";
+const std::string kIntoBattle = "until crosshairX=320\nclick left 350 250\n";
 
 TEST_F(BattleTest, TheBuiltInPlayerLastsIntoTheBossPhase) {
   const struct {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cinttypes>
 #include <cstdio>
 #include <optional>
 #include <sstream>
@@ -133,7 +134,7 @@ TEST(CommandLine, TheExecutableRunsAScript) {
   if (!FindProgram("kelvo")) GTEST_SKIP() << "no game in this build";
   testing::ScratchFolder scratch;
   testing::WriteWholeFile(scratch / "play.txt",
-                          "wait 1000\ntext logo.txt\nwait 11000\nshot menu.png\nkey x\n");
+                          "wait 1000\ntext logo.txt\nuntil crosshairX=320\nshot menu.png\nkey x\n");
   const std::string command = "cd '" + scratch.Path().string() + "' && '" KELVO_BINARY_DIR
                               "/bin/kelvo-replay' --seed 1 --max-time 20 --trace - < play.txt";
   FILE* pipe = popen(command.c_str(), "r");
@@ -149,8 +150,12 @@ TEST(CommandLine, TheExecutableRunsAScript) {
   std::istringstream stream(output);
   for (std::string line; std::getline(stream, line);) lines.push_back(line);
   ASSERT_GE(lines.size(), 3u);
-  EXPECT_EQ(lines[lines.size() - 2], "12000 ms exit 0");
-  EXPECT_EQ(lines.back(), "exit 0 at 12000 ms");
+  // The end, a moment after the menu came up, in the trace and in the last line.
+  std::uint64_t endMs = 0;
+  EXPECT_EQ(std::sscanf(lines.back().c_str(), "exit 0 at %" SCNu64 " ms", &endMs), 1);
+  EXPECT_EQ(lines.back(), "exit 0 at " + std::to_string(endMs) + " ms");
+  EXPECT_EQ(lines[lines.size() - 2], std::to_string(endMs) + " ms exit 0");
+  EXPECT_GT(endMs, 1000u);
   int tones = 0;
   std::uint64_t lastMs = 0;
   for (std::size_t i = 0; i + 2 < lines.size(); ++i) {

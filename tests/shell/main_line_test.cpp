@@ -6,6 +6,7 @@
 
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "platform/machine.h"
 #include "game_run.h"
 
 namespace {
@@ -16,8 +17,8 @@ using MainLineTest = GameRun;
 // nothing until the first helicopter has shot the player.
 constexpr const char* kShotDown = "wait 500\nclick left 600 100\nuntil playerDown=true\n";
 
-// Well after the logo screen: the start-up is over.
-constexpr std::uint64_t kAfterStartMs = 8000;
+// The start-up is over once the menu has placed its crosshair at the pointer's first place.
+constexpr const char* kToMenu = "until crosshairX=320\n";
 
 // A key pressed during the logo screen (which reads none) waits for the start-up cheat's
 // step; an extended key is read in full there.
@@ -27,9 +28,9 @@ TEST_F(MainLineTest, KeyFromTheLogoReachesTheCheatStepAndIsReadInFull) {
     const char* lastKey;
   } cases[] = {{"x", "120"}, {"F1", "59"}, {"Alt+F4", "107"}};
   for (const auto& c : cases) {
-    Script(std::string("wait 3000\nkey ") + c.key + "\n");
+    Script(std::string("wait 3000\nkey ") + c.key + "\n" + kToMenu + "key x\n");
     std::string lastKey, pointer;
-    Look(kAfterStartMs, [&] {
+    Look(0, [&] {
       lastKey = State("lastKey");
       pointer = State("pointerShown");
     });
@@ -41,8 +42,9 @@ TEST_F(MainLineTest, KeyFromTheLogoReachesTheCheatStepAndIsReadInFull) {
 }
 
 TEST_F(MainLineTest, StartUpPreparesTheRunForTheMenu) {
+  Script(std::string(kToMenu) + "key x\n");
   std::string save, slots, flash, blast;
-  Look(kAfterStartMs, [&] {
+  Look(0, [&] {
     save = State("crosshairSave");
     slots = State("activeSlots");
     flash = State("smallFlashSprite");
@@ -73,7 +75,7 @@ TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   WriteFile(gameDir / "MVYB.OMO", std::string(gfx::ImageBytes(30, 30), '\0'));
   // " za Irák  " in the menu, a click past the missing battlefield picture, the player shot,
   // then an empty name and a key in the hall of fame.
-  Script(std::string("wait 11000\nclick left 360 250\n") + kShotDown +
+  Script(std::string(kToMenu) + "click left 360 250\n" + kShotDown +
          "wait 1000\nkey Enter\nwait 1000\nkey x\n");
   Play();
   ASSERT_TRUE(result.ended);
@@ -93,29 +95,32 @@ TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
     const char* name;
     const char* progressFile;
     const char* toTheMission;
-    std::uint64_t clickMs;
+    bool endsAtTheClick;
     const char* mission;
     const char* machineGun;
     const char* progress;
   } cases[] = {
-      {"duel", "15\r\n1\r\n2\r\n", "wait 11000\nclick left 570 250\n", 11000, "3", "false", "2"},
+      {"duel", "15\r\n1\r\n2\r\n", "until crosshairX=320\nclick left 570 250\n", true, "3",
+       "false", "2"},
       {"machine gun", "15\r\n1\r\n0\r\n",
-       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nwait 5000\nclick left 360 250\n", 0, "1",
-       "true", "0"},
+       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
+       false, "1", "true", "0"},
       {"menu cheat", "15\r\n1\r\n0\r\n",
-       "wait 8000\nkey Q\nwait 500\nkey n\nwait 2500\nclick left 360 250\n", 0, "1", "false",
-       "3"},
+       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
+       false, "1", "false", "3"},
   };
   for (const auto& c : cases) {
     WriteProgress(c.progressFile);
     // Were the hall of fame shown, Enter would store a name and the key would close it.
-    Script(std::string(c.toTheMission) + (c.clickMs == 0 ? kShotDown : "") +
+    Script(std::string(c.toTheMission) + (c.endsAtTheClick ? "" : kShotDown) +
            "wait 1000\nkey Enter\nwait 1000\nkey x\n");
+    std::uint64_t clickUs = 0;
+    if (c.endsAtTheClick) Look(0, [&] { clickUs = platform::CurrentHost().NowUs(); });
     Play();
     ASSERT_TRUE(result.ended) << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
-    if (c.clickMs != 0) {
-      EXPECT_EQ(result.endUs / 1000, c.clickMs + 50) << c.name;
+    if (c.endsAtTheClick) {
+      EXPECT_EQ((result.endUs - clickUs) / 1000, 50u) << c.name;
     }
     EXPECT_FALSE(gfx::InGraphicsMode()) << c.name;
     EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat")) << c.name;
@@ -131,9 +136,9 @@ TEST_F(MainLineTest, EachRunStartsFromAFreshRecord) {
   Play();
   ASSERT_EQ(State("soundOn"), "false");
   std::filesystem::remove(ProgressFile());
-  Script("");
+  Script(std::string(kToMenu) + "key x\n");
   std::string sound, colour;
-  Look(kAfterStartMs, [&] {
+  Look(0, [&] {
     sound = State("soundOn");
     colour = State("crosshairColour");
   });
