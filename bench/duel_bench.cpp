@@ -1,0 +1,95 @@
+// A whole duel of the computer against itself on virtual time: what it costs in wall time, and
+// over many seeds how many throws it takes until one leader has no lives left.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "missions/duel_battlefield.h"
+#include "missions/duel_turns.h"
+#include "platform/graphics.h"
+#include "platform/machine.h"
+#include "platform/random.h"
+#include "platform/virtual/virtual_host.h"
+#include "sprites/game_state.h"
+#include "sprites/sprite_loader.h"
+
+namespace {
+
+// More throws than this and the duel counts as endless.
+constexpr int kThrowLimit = 10'000;
+constexpr std::uint32_t kSeeds = 1'000;
+
+// A machine in graphics mode with the game's own sprites, both sides played by the computer.
+struct Machine {
+  Machine() {
+    platform::MachineConfig config;
+    config.host = &host;
+    config.gameDir = KELVO_GAME_DIR;
+    platform::StartRun(config);
+    int driver = gfx::kDetect, mode = 0;
+    gfx::InitGraph(driver, mode, "");
+    ResetGameState();
+    game.soundOn = false;
+    LoadSprite(game.smallFlashSprite, "mvybv.omo");
+    LoadSprite(game.bigFlashSprite, "svybv.oso");
+    LoadSprite(game.iraqLeaderSprite, "bralov.oso");
+    LoadSprite(game.usLeaderSprite, "tarnok.oso");
+    LoadSprite(game.corpseSprite, "mrtvola.oso");
+    LoadSprite(game.grenadeSprite, "granat.omo");
+  }
+  platform::VirtualHost host;
+};
+
+// The duel from the battlefield to the winner; the number of throws, or kThrowLimit.
+int PlayComputerDuel(std::uint32_t seed) {
+  rnd::SetSeed(seed);
+  StartDuel();
+  int throws = 0;
+  do {
+    PlayDuelTurn();
+    ++throws;
+  } while (DuelGoesOn() && throws < kThrowLimit);
+  return throws;
+}
+
+void BM_ComputerDuel(benchmark::State& state) {
+  Machine machine;
+  std::uint32_t seed = 0;
+  std::uint64_t virtualUs = 0;
+  std::int64_t throws = 0;
+  for (auto _ : state) {
+    const std::uint64_t start = machine.host.NowUs();
+    throws += PlayComputerDuel(++seed);
+    virtualUs += machine.host.NowUs() - start;
+  }
+  state.counters["virtual_s"] = benchmark::Counter(
+      static_cast<double>(virtualUs) / 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["throws"] =
+      benchmark::Counter(static_cast<double>(throws), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ComputerDuel)->Unit(benchmark::kMillisecond);
+
+// One pass over the seeds 1..kSeeds; the seeds of endless duels go to standard error.
+void BM_ThrowsUntilWinner(benchmark::State& state) {
+  Machine machine;
+  std::vector<int> throws;
+  for (auto _ : state) {
+    throws.clear();
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+      throws.push_back(PlayComputerDuel(seed));
+      if (throws.back() >= kThrowLimit) std::fprintf(stderr, "endless duel: seed %u\n", seed);
+    }
+  }
+  std::vector<int> sorted = throws;
+  std::sort(sorted.begin(), sorted.end());
+  state.counters["median"] = sorted[sorted.size() / 2];
+  state.counters["max"] = sorted.back();
+  state.counters["endless"] =
+      static_cast<double>(std::count(sorted.begin(), sorted.end(), kThrowLimit));
+}
+BENCHMARK(BM_ThrowsUntilWinner)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
