@@ -74,7 +74,7 @@ TEST_F(DuelBattlefieldTest, BattlefieldIsDrawnWithLeadersAndWind) {
   StartDuel();
   const Screen s = Now();
   EXPECT_EQ(At(s, 320, 100), 3);
-  EXPECT_EQ(At(s, 639, 400), 3);  // the sky's last row; the hill's outline is sky too
+  EXPECT_EQ(At(s, 639, 399), 3);
   // The ground: yellow and black in the interleave pattern over the whole of its last row.
   int yellow = 0, black = 0;
   for (int x = 0; x < 640; ++x) {
@@ -83,12 +83,15 @@ TEST_F(DuelBattlefieldTest, BattlefieldIsDrawnWithLeadersAndWind) {
   }
   EXPECT_GT(yellow, 200);
   EXPECT_EQ(yellow + black, 640);
-  // The middle of the ridge: sky just above it, sand below it.
+  // The middle of the ridge: sky just above it, sand in every row below it (the pattern leaves
+  // two pixels of four black in each row).
   const int ridge = game.hillPoints[2].Y;
   EXPECT_EQ(At(s, 330, ridge - 2), 3);
-  int sand = 0;
-  for (int y = ridge + 2; y < 400; ++y) sand += At(s, 330, y) == 14 || At(s, 331, y) == 14;
-  EXPECT_GE(sand, 400 - ridge - 3);
+  for (int y = ridge + 3; y < 400; ++y) {
+    int sand = 0;
+    for (int x = 328; x < 332; ++x) sand += At(s, x, y) == 14;
+    EXPECT_EQ(sand, 2) << y;
+  }
   // The leaders' pictures: not sky in their squares.
   int usPainted = 0, iraqPainted = 0;
   for (int y = 345; y < 405; ++y) {

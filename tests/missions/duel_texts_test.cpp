@@ -35,7 +35,9 @@ TEST_F(DuelTextsTest, KelvoBhcDropsTheAccentsAndOneBlankOfTheLastLine) {
   for (int i = 0; i < kStoryLines; ++i) {
     for (unsigned char c : plain[i]) EXPECT_LT(c, 128) << i;
     for (unsigned char c : kelvo[i]) accented += c >= 128;
-    if (i < kStoryLines - 1) EXPECT_EQ(plain[i].size(), kelvo[i].size()) << i;
+    if (i < kStoryLines - 1) {
+      EXPECT_EQ(plain[i].size(), kelvo[i].size()) << i;
+    }
   }
   EXPECT_GT(accented, 30);
   const std::string& last = kelvo[kStoryLines - 1];
