@@ -43,9 +43,14 @@ struct Machine {
   platform::VirtualHost host;
 };
 
-// The duel from the battlefield to the winner; the number of throws, or kThrowLimit.
-int PlayComputerDuel(std::uint32_t seed) {
-  rnd::SetSeed(seed);
+// The generator's state for the n-th duel. Neighbouring states would give nearly the same
+// first draws (the generator's high bits move slowly with its state), so they are spread over
+// the whole range, as the clock's hours, minutes and seconds spread the game's own seed.
+std::uint32_t SeedOf(std::uint32_t n) { return n * 2654435761u; }
+
+// The n-th duel from the battlefield to the winner; the number of throws, or kThrowLimit.
+int PlayComputerDuel(std::uint32_t n) {
+  rnd::SetSeed(SeedOf(n));
   StartDuel();
   int throws = 0;
   do {
@@ -57,30 +62,31 @@ int PlayComputerDuel(std::uint32_t seed) {
 
 void BM_ComputerDuel(benchmark::State& state) {
   Machine machine;
-  std::uint32_t seed = 0;
+  std::uint32_t duel = 0;
   std::uint64_t virtualUs = 0;
   std::int64_t throws = 0;
   for (auto _ : state) {
     const std::uint64_t start = machine.host.NowUs();
-    throws += PlayComputerDuel(++seed);
+    throws += PlayComputerDuel(++duel);
     virtualUs += machine.host.NowUs() - start;
   }
-  state.counters["virtual_s"] = benchmark::Counter(
-      static_cast<double>(virtualUs) / 1e6, benchmark::Counter::kAvgIterations);
+  state.counters["virtual_s"] =
+      benchmark::Counter(static_cast<double>(virtualUs) / 1e6, benchmark::Counter::kAvgIterations);
   state.counters["throws"] =
       benchmark::Counter(static_cast<double>(throws), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ComputerDuel)->Unit(benchmark::kMillisecond);
 
-// One pass over the seeds 1..kSeeds; the seeds of endless duels go to standard error.
+// One pass over kSeeds duels; the seeds of endless ones go to standard error.
 void BM_ThrowsUntilWinner(benchmark::State& state) {
   Machine machine;
   std::vector<int> throws;
   for (auto _ : state) {
     throws.clear();
-    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
-      throws.push_back(PlayComputerDuel(seed));
-      if (throws.back() >= kThrowLimit) std::fprintf(stderr, "endless duel: seed %u\n", seed);
+    for (std::uint32_t duel = 1; duel <= kSeeds; ++duel) {
+      throws.push_back(PlayComputerDuel(duel));
+      if (throws.back() >= kThrowLimit)
+        std::fprintf(stderr, "endless duel: seed %u\n", SeedOf(duel));
     }
   }
   std::vector<int> sorted = throws;

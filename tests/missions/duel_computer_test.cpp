@@ -21,9 +21,9 @@ TEST(DuelComputerTest, OpeningAimsFollowTheWind) {
     double iraqAngle;
     int iraqPower;
   } cases[] = {
-      {3, kPi / 3, 25, 4 * kPi / 5, 35},   {2, kPi / 3, 25, 4 * kPi / 5, 35},
-      {1, kPi / 4, 30, 3 * kPi / 4, 30},   {0, kPi / 4, 30, 3 * kPi / 4, 30},
-      {-1, kPi / 4, 30, 3 * kPi / 4, 30},  {-2, kPi / 5, 35, 2 * kPi / 3, 25},
+      {3, kPi / 3, 25, 4 * kPi / 5, 35},  {2, kPi / 3, 25, 4 * kPi / 5, 35},
+      {1, kPi / 4, 30, 3 * kPi / 4, 30},  {0, kPi / 4, 30, 3 * kPi / 4, 30},
+      {-1, kPi / 4, 30, 3 * kPi / 4, 30}, {-2, kPi / 5, 35, 2 * kPi / 3, 25},
       {-4, kPi / 5, 35, 2 * kPi / 3, 25},
   };
   for (const auto& c : cases) {
@@ -69,14 +69,14 @@ TEST(DuelComputerTest, CorrectionsFollowWhereTheGrenadeEnded) {
     double angleChange;
     int powerChange;
   } cases[] = {
-      {true, 537, true, false, 0, +5},      {true, 66, true, true, 0, +5},
-      {true, 538, true, false, +0.03, +2},  {true, 560, true, true, 0, 0},
-      {true, 648, true, false, +0.03, +2},  {true, 649, true, false, -0.01, -2},
-      {true, 649, true, true, 0, 0},        {true, 500, false, false, -0.08, -2},
-      {true, -40, false, false, -0.08, -2}, {true, 501, false, false, -0.05, -4},
-      {false, 77, true, false, 0, +5},      {false, 548, true, true, 0, +5},
-      {false, 76, true, false, -0.03, +2},  {false, 30, true, true, 0, 0},
-      {false, -24, true, false, -0.03, +2}, {false, -25, true, false, +0.01, -2},
+      {true, 537, true, false, 0, +5},       {true, 66, true, true, 0, +5},
+      {true, 538, true, false, +0.03, +2},   {true, 560, true, true, 0, 0},
+      {true, 648, true, false, +0.03, +2},   {true, 649, true, false, -0.01, -2},
+      {true, 649, true, true, 0, 0},         {true, 500, false, false, -0.08, -2},
+      {true, -40, false, false, -0.08, -2},  {true, 501, false, false, -0.05, -4},
+      {false, 77, true, false, 0, +5},       {false, 548, true, true, 0, +5},
+      {false, 76, true, false, -0.03, +2},   {false, 30, true, true, 0, 0},
+      {false, -24, true, false, -0.03, +2},  {false, -25, true, false, +0.01, -2},
       {false, 140, false, false, +0.08, -2}, {false, 700, false, false, +0.08, -2},
       {false, 139, false, false, +0.05, -4},
   };

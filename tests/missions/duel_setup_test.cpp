@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -41,8 +41,16 @@ TEST_F(DuelSetupTest, KeysAndClicksStartEndOrChoose) {
       {"start", [](DuelSetupTest& t) { t.ClickAt(100, kStartX, kStartY); }, false, true, true},
       {"escape", [](DuelSetupTest& t) { t.KeyAt(100, kbd::kEsc); }, true, true, true},
       {"letter", [](DuelSetupTest& t) { t.KeyAt(100, 'a'); }, true, true, true},
-      {"F2", [](DuelSetupTest& t) { t.KeyAt(100, Stroke{0, kbd::kF2}); }, true, true, true},
-      {"Alt+F4", [](DuelSetupTest& t) { t.KeyAt(100, Stroke{0, kbd::kAltF4}); }, true, true, true},
+      {"F2",
+       [](DuelSetupTest& t) {
+         t.KeyAt(100, Stroke{0, kbd::kF2});
+       },
+       true, true, true},
+      {"Alt+F4",
+       [](DuelSetupTest& t) {
+         t.KeyAt(100, Stroke{0, kbd::kAltF4});
+       },
+       true, true, true},
       {"F1 then space",
        [](DuelSetupTest& t) {
          t.KeyAt(100, kF1Key);

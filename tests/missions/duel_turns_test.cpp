@@ -60,12 +60,18 @@ TEST_F(DuelTurnsTest, KeysChangeTheAimWithinTheirLimits) {
     double angle;
     int power;
   } cases[] = {
-      {true, kLeftKey, 31, 1.55, 30},       {true, kLeftKey, 32, 1.60, 30},
-      {true, kLeftKey, 40, 1.60, 30},       {true, kRightKey, 3, 0, 30},
-      {false, kRightKey, 32, kPi - 1.60, 30}, {false, kRightKey, 33, kPi - 1.60, 30},
-      {false, kLeftKey, 2, kPi, 30},        {true, kUpKey, 119, 0, 149},
-      {true, kUpKey, 125, 0, 150},          {false, kDownKey, 29, kPi, 1},
-      {false, kDownKey, 35, kPi, 0},        {true, Stroke{'x', 0}, 5, 0, 30},
+      {true, kLeftKey, 31, 1.55, 30},
+      {true, kLeftKey, 32, 1.60, 30},
+      {true, kLeftKey, 40, 1.60, 30},
+      {true, kRightKey, 3, 0, 30},
+      {false, kRightKey, 32, kPi - 1.60, 30},
+      {false, kRightKey, 33, kPi - 1.60, 30},
+      {false, kLeftKey, 2, kPi, 30},
+      {true, kUpKey, 119, 0, 149},
+      {true, kUpKey, 125, 0, 150},
+      {false, kDownKey, 29, kPi, 1},
+      {false, kDownKey, 35, kPi, 0},
+      {true, Stroke{'x', 0}, 5, 0, 30},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.us << ' ' << int{c.key.scan} << 'x' << c.presses);

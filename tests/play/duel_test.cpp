@@ -39,7 +39,8 @@ class DuelPlayTest : public GameRun {
   }
   std::string Hill(const std::string& file) const {
     std::string hill;
-    for (int i = 1; i <= 3; ++i) hill += Field(file, "hillPoints[" + std::to_string(i) + "].Y") + ' ';
+    for (int i = 1; i <= 3; ++i)
+      hill += Field(file, "hillPoints[" + std::to_string(i) + "].Y") + ' ';
     return hill;
   }
 };
@@ -67,7 +68,8 @@ TEST_F(DuelPlayTest, ComputerAgainstComputerPlaysToTheWinnerAndAgain) {
   EXPECT_EQ(Field("first.txt", "usHuman"), "false");
   EXPECT_EQ(Field("first.txt", "iraqHuman"), "false");
   // The first duel ended with one leader dead, and waited 3 s at its message.
-  const std::string usLives = Field("end1.txt", "usLives"), iraqLives = Field("end1.txt", "iraqLives");
+  const std::string usLives = Field("end1.txt", "usLives"),
+                    iraqLives = Field("end1.txt", "iraqLives");
   EXPECT_TRUE((usLives == "0") != (iraqLives == "0")) << usLives << ' ' << iraqLives;
   EXPECT_EQ(Field("end1.txt", "grenadeBurst"), "true");
   EXPECT_EQ(Field("end1.txt", "leaderHit"), "true");
