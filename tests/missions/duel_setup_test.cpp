@@ -95,4 +95,41 @@ TEST_F(DuelSetupTest, KeysAndClicksStartEndOrChoose) {
   }
 }
 
+// Without its picture the screen says so in the picture's place and waits; the panel comes
+// once a click or a key has answered, and the set-up goes on. The answering key is thrown away
+// with the others before the set-up reads keys: even a letter does not end the program.
+TEST_F(DuelSetupTest, AMissingPictureIsReportedAndTheSetUpGoesOn) {
+  std::filesystem::remove(dir_ / "dmintro.ouu");
+  const struct {
+    const char* name;
+    bool click;
+  } cases[] = {{"click", true}, {"letter", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshRecord();
+    base = NowMs();
+    const auto asking = ScreenAt(base + 100);
+    if (c.click) {
+      ClickAt(200, 10, 100);
+    } else {
+      KeyAt(200, 'x');
+    }
+    const auto answered = ScreenAt(base + 400);
+    KeyAt(500, kbd::kSpace);
+    EXPECT_FALSE(EndsTheProgram([] { RunDuelSetup(); }));
+    EXPECT_FALSE(kbd::KeyPressed());
+
+    // The message in light grey from row 191 on, over the black of the missing picture.
+    int lit = 0;
+    for (int x = 20; x < gfx::kWidth; ++x) {
+      for (int y = 191; y < 199; ++y) lit += At(*asking, x, y) == gfx::kLightGrey;
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(At(*asking, 320, 300), gfx::kBlack);
+    EXPECT_EQ(At(*asking, 5, 400), gfx::kBlack) << "no panel while the message waits";
+    EXPECT_EQ(At(*answered, 5, 400), gfx::kGreen) << "the panel after the answer";
+    EXPECT_EQ(At(*answered, 25, 195), At(*asking, 25, 195)) << "the message stays";
+  }
+}
+
 }  // namespace
