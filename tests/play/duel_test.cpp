@@ -51,6 +51,22 @@ const std::string kToSetup = "wait 11000\nclick left 570 250\nwait 500\n";
 const std::string kComputerBoth = "click left 145 385\nwait 300\nclick left 445 385\nwait 300\n";
 const std::string kUntilWinner = "until usLives=0 iraqLives=0\n";
 
+// On entry the explosions that the main line loaded with the small flash give their memory to
+// the duel's four sprites, and both sides start as persons.
+TEST_F(DuelPlayTest, EntryTradesTheExplosionsForTheLeadersSprites) {
+  Script(kToSetup + "state setup.txt\n");
+  Play();
+  EXPECT_EQ(Field("setup.txt", "smallFlashSprite"), "loaded");
+  EXPECT_EQ(Field("setup.txt", "smallBlastSprite"), "empty");
+  EXPECT_EQ(Field("setup.txt", "blastSprite"), "empty");
+  for (const char* sprite : {"iraqLeaderSprite", "usLeaderSprite", "corpseSprite", "grenadeSprite"})
+    EXPECT_EQ(Field("setup.txt", sprite), "loaded") << sprite;
+  EXPECT_EQ(Field("setup.txt", "usHuman"), "true");
+  EXPECT_EQ(Field("setup.txt", "iraqHuman"), "true");
+  EXPECT_EQ(Field("setup.txt", "usHumanBox.Ticked"), "true");
+  EXPECT_EQ(Field("setup.txt", "iraqHumanBox.Ticked"), "true");
+}
+
 // START, then no input until the winner's message; it waits there for OK. "Ano" brings the
 // set-up screen back with both boxes still cleared; the second duel has a hill and a wind of
 // its own and again runs by itself. After "Ne" the program ends: no hall of fame.
