@@ -1,11 +1,14 @@
 // A person's turn and the turn loop: the keys and their limits, the aim line following them,
-// Space and nothing else throwing, Alt+F4, and the doping's lives showing from the next turn.
+// Space and nothing else throwing, the help and the redraw, Alt+F4, and the doping's lives
+// showing from the next turn.
 #include "missions/duel_turns.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "missions/duel_battlefield.h"
@@ -104,6 +107,64 @@ TEST_F(DuelTurnsTest, OnlyAPlainSpaceThrows) {
   EXPECT_EQ(At(*aimed, 96, 370), 3) << "the first line erased";
   EXPECT_NE(game.grenadeX, 0);
   EXPECT_EQ(At(Now(), 96, 367), 3) << "the line erased for the throw";
+}
+
+// F1 shows the keys, the arrows as the font's glyphs 27, 26 and 24, 25; F5 puts back the
+// leaders and the wind that craters had wiped. Neither changes the aim, and the aim line is
+// drawn again after each.
+TEST_F(DuelTurnsTest, HelpAndRedrawLeaveTheAim) {
+  Battlefield(true);
+  const Screen fresh = Now();
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kCyan);
+  gfx::Bar(6, 345, 65, 404);
+  gfx::Bar(600, 360, 637, 404);
+  gfx::Bar(290, 1, 330, 20);
+  const std::uint64_t t = NowMs();
+  Key(t + 20, kF1Key);
+  const auto help = ScreenAt(t + 200);
+  Key(t + 300, kEnterKey);
+  Key(t + 400, Stroke{0, kbd::kF5});
+  const auto redrawn = ScreenAt(t + 500);
+  Key(t + 600, kSpaceKey);
+  bool helpOpen = false;
+  Host().At((t + 200) * kMs, [&] { helpOpen = pointerShown; });
+  PlayPersonTurn();
+
+  EXPECT_TRUE(helpOpen) << "the pointer shows with the help";
+  for (const auto& [x1, y1, x2, y2] :
+       {std::array{6, 345, 65, 404}, std::array{578, 345, 637, 404}, std::array{290, 1, 330, 20}}) {
+    for (int y = y1; y <= y2; ++y) {
+      for (int x = x1; x <= x2; ++x) {
+        // The aim line crosses the US president's hand; the line is checked below.
+        if (At(*redrawn, x, y) == 15 && At(fresh, x, y) != 15) continue;
+        ASSERT_EQ(At(*redrawn, x, y), At(fresh, x, y)) << x << ',' << y;
+      }
+    }
+  }
+  EXPECT_EQ(At(*redrawn, 95, 370), 15) << "the aim line again";
+  EXPECT_EQ(game.usAngle, 0);
+  EXPECT_EQ(game.usPower, 30);
+
+  // The window is centred on its longest line, so its second and third lines start at (188,
+  // 230) and (188, 240): compared with the glyphs drawn alone in black on the window's grey.
+  const std::string arrows[] = {std::string{27, ',', 26}, std::string{24, ',', 25}};
+  for (int i = 0; i < 2; ++i) {
+    const int y = 230 + 10 * i;
+    gfx::SetFillStyle(gfx::kSolidFill, gfx::kLightGrey);
+    gfx::Bar(180, y - 2, 260, y + 10);
+    gfx::SetColor(gfx::kBlack);
+    gfx::OutTextXY(188, y, arrows[i]);
+    const Screen expected = Now();
+    int inked = 0, differing = 0;
+    for (int dy = 0; dy < 8; ++dy) {
+      for (int x = 188; x < 188 + 24; ++x) {
+        differing += (At(*help, x, y + dy) == 0) != (At(expected, x, y + dy) == 0);
+        inked += At(expected, x, y + dy) == 0;
+      }
+    }
+    EXPECT_EQ(differing, 0) << "line " << i + 2;
+    EXPECT_GT(inked, 10) << "line " << i + 2;
+  }
 }
 
 TEST_F(DuelTurnsTest, AltF4EndsTheProgramDuringATurn) {
