@@ -6,7 +6,6 @@
 
 #include "platform/graphics.h"
 #include "platform/heap.h"
-#include "platform/machine.h"
 #include "game_run.h"
 
 namespace {
@@ -88,40 +87,40 @@ TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
 
 // The duel, a kept machine gun and the menu cheat each keep the run out of the hall of fame:
 // once the mission returns the graphics close and the program ends, asking for no name and
-// writing no "Hiscores.dat". (A click takes 50 ms of the script's clock; the duel ends at
-// once for now.)
+// writing no "Hiscores.dat". The game folder holds no pictures: the duel's set-up screen says
+// so, goes on after a click, and the duel is played without its sprites by the computer on both
+// sides and declined after its first winner; the battles end with the player shot down.
 TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
   const struct {
     const char* name;
     const char* progressFile;
-    const char* toTheMission;
-    bool endsAtTheClick;
+    const char* toTheEnd;
     const char* mission;
     const char* machineGun;
     const char* progress;
   } cases[] = {
-      {"duel", "15\r\n1\r\n2\r\n", "until crosshairX=320\nclick left 570 250\n", true, "3",
-       "false", "2"},
+      {"duel", "15\r\n1\r\n2\r\n",
+       "until crosshairX=320\nclick left 570 250\nwait 500\nclick left 10 470\nwait 300\n"
+       "click left 145 385\nwait 300\n"
+       "click left 445 385\nwait 300\nkey Space\nwait 200\nuntil usLives=0 iraqLives=0\n"
+       "wait 1000\nkey Enter\nwait 500\nkey n\n",
+       "3", "false", "2"},
       {"machine gun", "15\r\n1\r\n0\r\n",
-       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
-       false, "1", "true", "0"},
+       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n"
+       "wait 500\nclick left 600 100\nuntil playerDown=true\n",
+       "1", "true", "0"},
       {"menu cheat", "15\r\n1\r\n0\r\n",
-       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
-       false, "1", "false", "3"},
+       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n"
+       "wait 500\nclick left 600 100\nuntil playerDown=true\n",
+       "1", "false", "3"},
   };
   for (const auto& c : cases) {
     WriteProgress(c.progressFile);
     // Were the hall of fame shown, Enter would store a name and the key would close it.
-    Script(std::string(c.toTheMission) + (c.endsAtTheClick ? "" : kShotDown) +
-           "wait 1000\nkey Enter\nwait 1000\nkey x\n");
-    std::uint64_t clickUs = 0;
-    if (c.endsAtTheClick) Look(0, [&] { clickUs = platform::CurrentHost().NowUs(); });
+    Script(std::string(c.toTheEnd) + "wait 1000\nkey Enter\nwait 1000\nkey x\n");
     Play();
     ASSERT_TRUE(result.ended) << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
-    if (c.endsAtTheClick) {
-      EXPECT_EQ((result.endUs - clickUs) / 1000, 50u) << c.name;
-    }
     EXPECT_FALSE(gfx::InGraphicsMode()) << c.name;
     EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat")) << c.name;
     EXPECT_EQ(State("mission"), c.mission) << c.name;
