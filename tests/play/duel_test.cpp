@@ -45,8 +45,9 @@ class DuelPlayTest : public GameRun {
   }
 };
 
-// From the menu to the set-up screen, 500 ms after the click.
-const std::string kToSetup = "wait 11000\nclick left 570 250\nwait 500\n";
+// From the menu, once it has placed its crosshair, to the set-up screen, 500 ms after the
+// click; the looks' times count from the menu.
+const std::string kToSetup = "until crosshairX=320\nclick left 570 250\nwait 500\n";
 // Both check boxes cleared: the computer plays both sides.
 const std::string kComputerBoth = "click left 145 385\nwait 300\nclick left 445 385\nwait 300\n";
 const std::string kUntilWinner = "until usLives=0 iraqLives=0\n";
@@ -108,7 +109,7 @@ TEST_F(DuelPlayTest, APersonAimsWithTheArrowsAndThrowsWithSpace) {
   keys += "wait 100\nstate aimed.txt\nshot aim.png\nkey Space\nwait 5000\nstate thrown.txt\n";
   Script(keys);
   int lineEnd = -1, oldEnd = -1, lineMiddle = -1;
-  Look(11'550 + 300 + 600 + 50, [&] {
+  Look(550 + 300 + 600 + 50, [&] {
     const auto& p = platform::CurrentDisplay().pixels;
     // From (66, 370) towards (110, 346), in the crosshair's colour 15.
     lineEnd = p[346 * gfx::kWidth + 110];
@@ -139,7 +140,7 @@ TEST_F(DuelPlayTest, EachEditionShowsItsOwnLastStoryLine) {
     UseEdition(edition);
     Script(kToSetup);
     auto shown = std::make_shared<platform::Display>();
-    Look(11'550, [shown] { *shown = platform::CurrentDisplay(); });
+    Look(550, [shown] { *shown = platform::CurrentDisplay(); });
     Play();
 
     SetEdition(std::string(edition) == "kelvo" ? Edition::Kelvo : Edition::KelvoBhc);
