@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "platform/heap.h"
@@ -27,17 +28,28 @@ struct SoakRow {
   const char* script;
   const char* unplayed;  // a line of the state report at the end that says nothing was played
   int runs;
+  const char* progressFile;  // written before the row's first run; nullptr: as left
 };
 
-// From the menu into the mission, the built-in player through the battle, the hall of fame
-// closed without a name. Each mission that is built is one more row; the leaders' duel,
-// computer against computer, is a row of 1,000 runs.
+// Iraq: from the menu into the mission, the built-in player through the battle, the hall of
+// fame closed without a name. The duel, with the progress that opens it: from the menu to its set-up screen, both boxes
+// cleared so that the computer plays both leaders, START, and once a leader has no lives left
+// the winner's message closed and no second duel. Each mission that is built is one more row.
 constexpr SoakRow kRows[] = {
     {"Iraq mission", "kelvo",
      "until crosshairX=320\nclick left 360 250\nbot on\nuntil battleLoop=battle\n"
      "until battleLoop=none\nbot off\nwait 3000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n",
-     "\nscore=0\n", 100},
+     "\nscore=0\n", 100, nullptr},
+    {"computer duel", "kelvo",
+     "until crosshairX=320\nclick left 570 250\nwait 500\nclick left 145 385\nwait 300\n"
+     "click left 445 385\nwait 300\nclick left 300 390\nwait 200\n"
+     "until usLives=0 iraqLives=0\nwait 3000\nkey Enter\nwait 500\nkey n\n",
+     "\nleaderHit=false\n", 1000, "15\r\n1\r\n2\r\n"},
 };
+
+// The generator's state for the n-th run. Neighbouring states would give nearly the same first
+// draws (its high bits move slowly with the state), so they are spread over the whole range.
+std::uint32_t SeedOf(int run) { return static_cast<std::uint32_t>(run) * 2654435761u; }
 
 // Bytes the process has taken from the C library's heap and not given back.
 std::size_t ProcessHeapInUse() { return mallinfo2().uordblks; }
@@ -58,6 +70,9 @@ bool PlayRow(const SoakRow& row, int runs, const replay::RunFolders& folders, Ro
     std::fprintf(stderr, "%s: %s\n", row.name, parsed.errors.front().ToString().c_str());
     return false;
   }
+  if (row.progressFile != nullptr) {
+    std::ofstream(folders.ConfigDir() / "kelvo.cfg", std::ios::binary) << row.progressFile;
+  }
   replay::ReplayOptions options;
   options.program = *replay::FindProgram(row.program);
   options.gameDir = folders.GameDir().string();
@@ -68,7 +83,7 @@ bool PlayRow(const SoakRow& row, int runs, const replay::RunFolders& folders, Ro
   std::size_t processHeap = 0;
   const auto start = std::chrono::steady_clock::now();
   for (int run = 1; run <= runs; ++run) {
-    options.seed = static_cast<std::uint32_t>(run);
+    options.seed = SeedOf(run);
     bool played = false;
     replay::Script script = parsed.script;
     script.AddCall(0, [&] {
