@@ -1,5 +1,5 @@
 // Each file the game reads on its way from the start through the menu and the Iraq battle to
-// the hall of fame, made bad in turn: missing, empty, cut short at several lengths, grown far
+// the hall of fame, and on its way into the leaders' duel, made bad in turn: missing, empty, cut short at several lengths, grown far
 // past its size, or random bytes of its size. The game tells what it must, goes on, and ends
 // as the player ends it.
 #include <gtest/gtest.h>
@@ -111,6 +111,38 @@ TEST_F(BadDataFilesTest, PicturesSpritesProgressAndHallOfFameBadInTurn) {
         EXPECT_EQ(hall.size(), 230u);
         EXPECT_NE(hall.find(Record(0, "Pepa")), std::string::npos);
       }
+    }
+  }
+}
+
+// The duel's set-up picture and its four sprites, as the build made them.
+constexpr const char* kDuelFiles[] = {"dmintro.ouu", "bralov.oso", "tarnok.oso", "mrtvola.oso",
+                                      "granat.omo"};
+
+// The set-up screen's picture, or the click past its message; both boxes cleared and START:
+// the computer plays both leaders to the winner, whose message is closed; no second duel.
+const std::string kDuelJourney =
+    "until crosshairX=320\nclick left 570 250\nwait 500\nclick left 10 470\nwait 300\n"
+    "click left 145 385\nwait 300\nclick left 445 385\nwait 300\nclick left 300 390\n"
+    "wait 200\nuntil usLives=0 iraqLives=0\nwait 3000\nkey Enter\nwait 500\nkey n\n";
+
+TEST_F(BadDataFilesTest, DuelPictureAndSpritesBadInTurn) {
+  WriteProgress("15\r\n1\r\n2\r\n");
+  for (const char* name : kDuelFiles) {
+    const std::filesystem::path path = gameDir / name;
+    const std::string good = ReadFile(std::filesystem::path(KELVO_GAME_DIR) / name);
+    for (Damage damage : kDamages) {
+      SCOPED_TRACE(std::string(name) + ", " + Name(damage));
+      for (const char* other : kDuelFiles)
+        WriteFile(gameDir / other, ReadFile(std::filesystem::path(KELVO_GAME_DIR) / other));
+      Damaged(path, good, damage);
+      Script(kDuelJourney);
+      bool won = false;
+      Look(0, [&] { won = State("leaderHit") == "true"; });
+      Play();
+      ASSERT_TRUE(result.ended) << result.log;
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_TRUE(won);
     }
   }
 }

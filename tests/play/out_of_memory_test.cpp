@@ -28,6 +28,7 @@ const std::string kToMenu = "until crosshairX=320\n";
 struct Journey {
   const char* name;
   std::string script;
+  const char* progress;  // the progress file's last line: what the menu opens
 };
 const Journey kJourneys[] = {
     {"start-up and menu",
@@ -36,18 +37,29 @@ const Journey kJourneys[] = {
          // pages of the manual, closed by a key; a key ends the run.
          "click right 50 250\nwait 300\nclick left 600 400\nwait 300\n"
          "click left 140 250\nwait 300\nkey k\nwait 300\n"
-         "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nkey k\nwait 300\nkey x\n"},
+         "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nkey k\nwait 300\nkey x\n",
+     "0"},
     {"Iraq battle",
      kToMenu +
          // The built-in player fights the battle; the hall of fame is closed without a name.
          "click left 360 250\nbot on\nuntil battleLoop=battle\nuntil battleLoop=none\n"
-         "bot off\nwait 3000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n"},
+         "bot off\nwait 3000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n",
+     "0"},
+    {"leaders' duel",
+     kToMenu +
+         // Both boxes cleared, START: the computer plays both leaders to the winner, whose
+         // message is closed; no second duel.
+         "click left 570 250\nwait 500\nclick left 145 385\nwait 300\nclick left 445 385\n"
+         "wait 300\nclick left 300 390\nwait 200\nuntil usLives=0 iraqLives=0\nwait 3000\n"
+         "key Enter\nwait 500\nkey n\n",
+     "2"},
 };
 
 TEST_F(OutOfMemoryTest, EveryAllocationFailedInTurnEndsInTheOutOfMemoryStopOrPlaysOn) {
   for (const Journey& journey : kJourneys) {
     SCOPED_TRACE(journey.name);
     Script(journey.script);
+    WriteProgress(std::string("15\r\n1\r\n") + journey.progress + "\r\n");
     options.heapFullFrom = 0;
     Play();
     ASSERT_TRUE(result.ended);
