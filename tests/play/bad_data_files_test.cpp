@@ -1,7 +1,7 @@
 // Each file the game reads on its way from the start through the menu and the Iraq battle to
-// the hall of fame, and on its way into the leaders' duel, made bad in turn: missing, empty, cut short at several lengths, grown far
-// past its size, or random bytes of its size. The game tells what it must, goes on, and ends
-// as the player ends it.
+// the hall of fame, and on its way into the leaders' duel, made bad in turn: missing, empty, cut
+// short at several lengths, grown far past its size, or random bytes of its size. The game tells
+// what it must, goes on, and ends as the player ends it.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -241,8 +241,8 @@ TEST_F(MainMenuTest, SettingsFromTheMenuChangeTheCrosshairColour) {
     WriteProgress("15\r\n2\r\n0\r\n");
     const std::uint64_t moveMs = c.closes ? 700 : 1000;
     FromMenu("click left 140 250\nwait 300\nclick left 300 " + std::to_string(c.row) +
-           "\nwait 300\n" + (c.closes ? "" : "key k\nwait 300\n") +
-           "mouse 500 400\nwait 300\nkey x\n");
+             "\nwait 300\n" + (c.closes ? "" : "key k\nwait 300\n") +
+             "mouse 500 400\nwait 300\nkey x\n");
     Pixels window{}, back{};
     std::string mission;
     Look(200, [&] { window = Screen(); });
@@ -275,8 +275,8 @@ std::vector<std::uint8_t> ManualText(const Pixels& p) {
 
 TEST_F(MainMenuTest, ManualPagesTurnBothWaysAndAKeyReturnsToTheMenu) {
   FromMenu(
-         "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nclick left 330 300\n"
-         "wait 300\nclick left 250 300\nwait 300\nkey k\nwait 300\nkey x\n");
+      "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nclick left 330 300\n"
+      "wait 300\nclick left 250 300\nwait 300\nkey k\nwait 300\nkey x\n");
   Pixels page1{}, page2{}, page3{}, back{}, menu{}, after{};
   Look(0, [&] { menu = Screen(); });
   Look(200, [&] { page1 = Screen(); });

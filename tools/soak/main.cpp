@@ -32,9 +32,10 @@ struct SoakRow {
 };
 
 // Iraq: from the menu into the mission, the built-in player through the battle, the hall of
-// fame closed without a name. The duel, with the progress that opens it: from the menu to its set-up screen, both boxes
-// cleared so that the computer plays both leaders, START, and once a leader has no lives left
-// the winner's message closed and no second duel. Each mission that is built is one more row.
+// fame closed without a name. The duel, with the progress that opens it: from the menu to its
+// set-up screen, both boxes cleared so that the computer plays both leaders, START, and once a
+// leader has no lives left the winner's message closed and no second duel. Each mission that is
+// built is one more row.
 constexpr SoakRow kRows[] = {
     {"Iraq mission", "kelvo",
      "until crosshairX=320\nclick left 360 250\nbot on\nuntil battleLoop=battle\n"
