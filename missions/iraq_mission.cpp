@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "sprites/battlefield.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
 #include "sprites/picture.h"
@@ -68,25 +69,22 @@ void Message(const IraqLines<5>& lines) {
 
 void Brief() {
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
-  gfx::SetFillStyle(gfx::kSolidFill, 3);
-  gfx::Bar(0, 100, 639, 250);
+  FillSky(0, 100, 639, 250);
   ShowPicture("irintro.ouu");
-  gfx::SetColor(2);
+  gfx::SetColor(gfx::kGreen);
   DrawLines(5, 380, 10, IraqBriefingFirstPage());
   PageWait();
-  gfx::SetFillStyle(gfx::kSolidFill, 0);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kBlack);
   gfx::Bar(0, 378, 639, 479);
   DrawLines(5, 380, 10, IraqBriefingSecondPage());
   PageWait();
 }
 
 void DrawBattlefield() {
-  gfx::SetFillStyle(gfx::kSolidFill, 3);
-  gfx::Bar(0, 0, 639, 400);
-  gfx::SetFillStyle(gfx::kInterleaveFill, 14);
-  gfx::Bar(0, 260, 639, 479);
+  FillSky(0, 0, 639, 400);
+  FillGround(0, 260, 639, 479);
   ShowPicture("Irak1.oud");
-  gfx::SetColor(7);
+  gfx::SetColor(gfx::kLightGrey);
   gfx::Line(287, 369, 291, 369);
 }
 
@@ -98,9 +96,9 @@ bool FightBomber() {
 
   // First a dark speck on the horizon, then the far picture, then the close one.
   snd::Delay(300);
-  gfx::SetColor(8);
+  gfx::SetColor(gfx::kDarkGrey);
   gfx::Line(254, 217, 324, 217);
-  gfx::SetFillStyle(gfx::kSolidFill, 8);
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kDarkGrey);
   gfx::Bar(286, 216, 292, 223);
   snd::Delay(650);
   LoadSprite(game.wideSprite, "B521.ods");
@@ -133,13 +131,12 @@ void BomberFires() {
 void Fall(const FallStep& step) {
   PutSprite(kBomberX, step.Y, game.wideSprite);
   snd::Delay(step.PauseMs);
-  gfx::Bar(270, step.Y, 319, step.Y + 59);
+  FillSky(270, step.Y, 319, step.Y + 59);
 }
 
 // All eight engines are out: the bomber, with its hit marks, sinks, breaks and burns.
 void BomberFalls() {
   RemoveCrosshair();
-  gfx::SetFillStyle(gfx::kSolidFill, 3);
   gfx::GetImage(kBomberX, kBomberY, kBomberX + 349, kBomberY + 59, game.wideSprite);
   for (const FallStep& step : kFallWhole) Fall(step);
   LoadSprite(game.wideSprite, "b523.ods");
@@ -160,8 +157,7 @@ void BomberFalls() {
   }
 
   snd::Delay(400);
-  gfx::SetFillStyle(gfx::kSolidFill, 3);
-  gfx::Bar(121, 120, 460, 366);
+  FillSky(121, 120, 460, 366);
   ShowPicture("irak1.oud");
 }
 
@@ -173,7 +169,7 @@ void Celebrate() {
   } else {
     if (game.progress == 0) game.progress = kIraqWon;
     game.score = static_cast<std::uint16_t>(game.score + 10);
-    gfx::SetColor(11);
+    gfx::SetColor(gfx::kLightCyan);
     DrawLines(125, 160, 12, LeaderLetter());
     gfx::OutTextXY(130, 304, LeaderSignature());
     PageWait();
@@ -189,10 +185,9 @@ void ShotDown() {
 
 void ShowTooManyTanks() {
   gfx::ClearDevice();
-  gfx::SetFillStyle(gfx::kSolidFill, 3);
-  gfx::Bar(0, 100, 639, 250);
+  FillSky(0, 100, 639, 250);
   ShowPicture("ir10tank.ouu");
-  gfx::SetColor(12);
+  gfx::SetColor(gfx::kLightRed);
   const IraqLines<2> lines = TooManyTanks();
   gfx::OutTextXY(30, 400, lines[0]);
   gfx::OutTextXY(25, 412, lines[1]);
