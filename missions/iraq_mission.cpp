@@ -78,6 +78,9 @@ void Brief() {
   gfx::Bar(0, 378, 639, 479);
   DrawLines(5, 380, 10, IraqBriefingSecondPage());
   PageWait();
+  // The key that turns the last page is not one pressed in the battle, which it would end at
+  // its first tick.
+  WaitForRelease();
 }
 
 void DrawBattlefield() {
