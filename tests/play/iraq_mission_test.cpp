@@ -233,6 +233,35 @@ TEST_F(IraqMissionTest, TheDefeatsAndTheBrokenOffBattle) {
   for (const Outcome& o : outcomes) Play(o);
 }
 
+// A vehicle shot earns a point and a tank through takes one back, but never below nothing: the
+// first tank gets through after one vehicle shot, or after nothing at all.
+TEST_F(IraqMissionTest, ATankThroughTakesAPointButNeverGoesBelowNothing) {
+  options.maxTimeMs = 60'000;
+  const struct {
+    const char* name;
+    const char* play;
+    int scoreBefore;
+  } cases[] = {
+      {"one shot", "bot on\nuntil score=1\nbot off\nstate before.txt\nuntil tanksPassed=1\n", 1},
+      {"no shot", "state before.txt\nuntil tanksPassed=1\n", 0},
+  };
+  for (const auto& c : cases) {
+    Script(kToMenu + kIntoBattle + c.play);
+    std::string score, passed;
+    Look(0, [&] {
+      score = State("score");
+      passed = State("tanksPassed");
+    });
+    GameRun::Play();
+    const std::string before = ReadFile(root / "before.txt");
+    EXPECT_NE(before.find("\nscore=" + std::to_string(c.scoreBefore) + "\n"), std::string::npos)
+        << c.name;
+    EXPECT_NE(before.find("\ntanksPassed=0\n"), std::string::npos) << c.name;
+    EXPECT_EQ(passed, "1") << c.name;
+    EXPECT_EQ(score, "0") << c.name;
+  }
+}
+
 // A missing picture strip shows its message, waits for a click and the mission goes on; a
 // missing sprite leaves its buffer as it was, and the engines can be shot without any bomber
 // picture; a progress file that cannot be written keeps what it held, and nobody is told.
