@@ -1,7 +1,8 @@
 // The Iraq mission played from the menu to the end of the run, once for each of its outcomes:
 // the bomber brought down (at every progress, after the menu cheat, with the machine gun), the
 // bomber firing first, shot down by a helicopter, too many tanks, a key breaking off the
-// battle; with the progress file and the hall of fame looked at afterwards.
+// battle; with the progress file and the hall of fame looked at afterwards. Then the bomber's
+// approach and fall, the score of the tanks through, and missing files.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -205,8 +206,10 @@ const std::string kShotDown = "until playerDown=true\nuntil battleLoop=none\n";
 const std::string kMessageRead = "wait 300\nclick left 320 284\n";
 
 // Every defeat and the broken-off battle leave the progress file alone and go on to the hall
-// of fame. A player shot in the fourth wave still meets the bomber. The key that breaks off the
-// battle is discarded by the hall of fame's name dialog.
+// of fame. A player shot in the fourth wave still meets the bomber. A key against the bomber
+// ends its seven seconds at once and it fires; its message discards the key. A key in waves 1
+// to 3 breaks off the battle with no result screen, and the hall of fame's name dialog
+// discards it.
 TEST_F(IraqMissionTest, TheDefeatsAndTheBrokenOffBattle) {
   const std::string kept = ProgressLines(15, 1, 0);
   const Outcome outcomes[] = {
@@ -226,8 +229,16 @@ TEST_F(IraqMissionTest, TheDefeatsAndTheBrokenOffBattle) {
       {"too many tanks", "kelvobhc", kept, kToMenu,
        "bot helicopters\nuntil tanksPassed=11\nbot off\nuntil battleLoop=none\n",
        "wait 300\nclick left\n" + kHallOfFame, 100, Seen::Tanks, 0, "", true},
+      {"a key against the bomber", "kelvobhc", kept, kToMenu, kBotToTheBomberOnly,
+       "wait 500\nkey x\nwait 3000\nclick left 320 284\n" + kHallOfFame, 3000, Seen::Message, 0, "",
+       true},
+      {"a key in wave 1", "kelvobhc", kept, kToMenu, "wait 2000\nkey x\nuntil battleLoop=none\n",
+       kHallOfFame, 500, Seen::HallOfFame, 0, "", true},
       {"a key in wave 2", "kelvo", kept, kToMenu,
        "bot on\nuntil activeSlots=2\nbot off\nkey x\nuntil battleLoop=none\n", kHallOfFame, 500,
+       Seen::HallOfFame, 0, "", true},
+      {"a key in wave 3", "kelvo", kept, kToMenu,
+       "bot on\nuntil activeSlots=3\nbot off\nkey x\nuntil battleLoop=none\n", kHallOfFame, 500,
        Seen::HallOfFame, 0, "", true},
   };
   for (const Outcome& o : outcomes) Play(o);
@@ -260,6 +271,73 @@ TEST_F(IraqMissionTest, ATankThroughTakesAPointButNeverGoesBelowNothing) {
     EXPECT_EQ(passed, "1") << c.name;
     EXPECT_EQ(score, "0") << c.name;
   }
+}
+
+// The eight engines, the top-left corners of their hit squares on the close bomber.
+constexpr gfx::Point kEngines[] = {{184, 222}, {192, 222}, {227, 222}, {235, 222},
+                                   {332, 222}, {340, 222}, {373, 222}, {381, 222}};
+
+// The bomber as it comes, looked at from the end of the battle (the warning's OK lets go at
+// 220 ms): nothing for 300 ms, a dark speck for 650, the far bomber for 700, then the close one.
+// Then the engines shot one by one at their middles, 150 ms apart: the last of them goes out
+// with its tone some 1260 ms into the phase and the bomber sinks at once, first by 5 rows for
+// 200 ms, carrying the marks: a white spark, yellow rings of radius 1 and 2 and red ones of 3
+// and 4. The fall, the explosions, the flashes and the last pause take 3060 ms before the
+// leader's letter.
+TEST_F(IraqMissionTest, TheBomberComesCloserThenFallsWithItsEnginesMarked) {
+  const int kBomberArea = 350 * 60;
+  struct Approach {
+    std::uint64_t atMs;
+    int speck, block;  // dark grey pixels of the speck's line and of its block
+    int sky;           // cyan pixels where the close bomber will be
+  } approach[] = {{400, 0, 0, kBomberArea}, {800, 71, 56, 0}, {1500, 0, 0, 0}, {2300, 0, 0, 0}};
+  Script(kToMenu + kIntoBattle + "bot on\nuntil activeSlots=5\nuntil battleLoop=none\nbot off\n" +
+         "wait 200\nclick left 320 284\nwait 10000\nclick left 320 284\n" + kHallOfFame);
+  for (Approach& a : approach) {
+    Look(a.atMs, [&a] {
+      const Pixels& p = platform::CurrentDisplay().pixels;
+      a.speck = Count(p, gfx::kDarkGrey, 254, 217, 324, 217);
+      a.block = Count(p, gfx::kDarkGrey, 286, 216, 292, 223);
+      a.sky = Count(p, gfx::kCyan, 120, 190, 469, 249);
+    });
+  }
+  GameRun::Play();
+  EXPECT_EQ(approach[0].speck + approach[0].block, 0);
+  EXPECT_EQ(approach[0].sky, kBomberArea);
+  EXPECT_EQ(approach[1].speck, 71);
+  EXPECT_EQ(approach[1].block, 7 * 8);
+  EXPECT_EQ(approach[1].sky, kBomberArea - 71 - 7 * 8 + 7);  // the line runs through the block
+  EXPECT_LT(approach[2].speck, 71);
+  EXPECT_LT(approach[2].sky, approach[1].sky);
+  EXPECT_LT(approach[3].sky, approach[2].sky);
+
+  std::string clicks;
+  for (const gfx::Point& e : kEngines)
+    clicks +=
+        "wait 100\nclick left " + std::to_string(e.x + 4) + " " + std::to_string(e.y + 4) + "\n";
+  Script(kToMenu + kIntoBattle + kBotToTheBomberOnly + clicks + kBomberDownAndRead + kHallOfFame);
+  int scoreThen = -1;
+  std::string leftInThePhase;
+  Look(0, [&] { scoreThen = std::stoi(State("score")); });
+  Look(1200, [&] { leftInThePhase = State("weakPointsLeft"); });
+  Pixels sinking{};
+  bool letterEarly = true, letterInTime = false;
+  Look(1350, [&] { sinking = platform::CurrentDisplay().pixels; });
+  Look(4200, [&] { letterEarly = Shows(platform::CurrentDisplay().pixels, Seen::Letter); });
+  Look(4450, [&] { letterInTime = Shows(platform::CurrentDisplay().pixels, Seen::Letter); });
+  GameRun::Play();
+  EXPECT_EQ(leftInThePhase, "1");
+  EXPECT_EQ(std::stoi(State("score")), scoreThen + 8 * 3 + 10);
+  for (const gfx::Point& e : kEngines) {
+    SCOPED_TRACE(e.x);
+    const int x = e.x + 4, y = e.y + 4 + 5;
+    EXPECT_EQ(sinking[y * gfx::kWidth + x], gfx::kWhite);
+    EXPECT_EQ(sinking[(y - 1) * gfx::kWidth + x], gfx::kYellow);
+    EXPECT_EQ(sinking[(y - 2) * gfx::kWidth + x], gfx::kYellow);
+    EXPECT_EQ(sinking[(y - 4) * gfx::kWidth + x], gfx::kLightRed);
+  }
+  EXPECT_FALSE(letterEarly);
+  EXPECT_TRUE(letterInTime);
 }
 
 // A missing picture strip shows its message, waits for a click and the mission goes on; a
