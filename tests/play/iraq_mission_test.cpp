@@ -244,6 +244,22 @@ TEST_F(IraqMissionTest, TheDefeatsAndTheBrokenOffBattle) {
   for (const Outcome& o : outcomes) Play(o);
 }
 
+// Keys turn the briefing's pages as clicks do, and the one that turns the last page is not
+// left to end the battle at its first tick.
+TEST_F(IraqMissionTest, KeysTurnTheBriefingPagesAndTheBattleGoesOn) {
+  options.maxTimeMs = 30'000;
+  Script(kToMenu + "click left 350 250\nwait 500\nkey Space\nwait 500\nkey Enter\n" +
+         "until battleLoop=battle\nwait 1000\n");
+  std::string loop, slots;
+  Look(1000, [&] {
+    loop = State("battleLoop");
+    slots = State("activeSlots");
+  });
+  GameRun::Play();
+  EXPECT_EQ(loop, "battle");
+  EXPECT_EQ(slots, "1");
+}
+
 // A vehicle shot earns a point and a tank through takes one back, but never below nothing: the
 // first tank gets through after one vehicle shot, or after nothing at all.
 TEST_F(IraqMissionTest, ATankThroughTakesAPointButNeverGoesBelowNothing) {
