@@ -4,6 +4,7 @@
 #include "missions/usa_texts.h"
 #include "platform/graphics.h"
 #include "platform/sound.h"
+#include "sprites/battlefield.h"
 #include "sprites/game_state.h"
 #include "sprites/picture.h"
 #include "sprites/sprite_loader.h"

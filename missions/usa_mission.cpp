@@ -8,6 +8,7 @@
 #include "platform/graphics.h"
 #include "platform/program_end.h"
 #include "platform/sound.h"
+#include "sprites/battlefield.h"
 #include "sprites/game_state.h"
 #include "sprites/picture.h"
 #include "support/edition.h"

@@ -11,6 +11,7 @@
 #include "platform/program_end.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "sprites/battlefield.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
 #include "sprites/picture.h"
