@@ -123,6 +123,7 @@ void FightBattle(const BattleProfile& profile) {
 }
 
 void PlayBattleRound(const ScorePlace& place) {
+  game.battleLoop = BattleLoop::Battle;
   game.buttonReleased = true;
   do {
     game.tickStart = ReadClock();
@@ -130,12 +131,14 @@ void PlayBattleRound(const ScorePlace& place) {
     RaiseWave();
     ShootingPhase(place);
   } while (!BattleOver());
+  game.battleLoop = BattleLoop::None;
   ClearField();
 }
 
 bool ReachedBossPhase() { return game.activeSlots > kLastWave - 1; }
 
 bool RunWeakPointPhase(const ScorePlace& place, void (*hitMark)(const WeakPoint& point)) {
+  game.battleLoop = BattleLoop::Boss;
   game.weakPointsLeft = kWeakPoints;
   game.tickStart = ReadClock();
   do {
@@ -151,5 +154,6 @@ bool RunWeakPointPhase(const ScorePlace& place, void (*hitMark)(const WeakPoint&
     ReleaseLatch();
   } while (!kbd::KeyPressed() && game.weakPointsLeft != 0 &&
            SecondsSince(game.tickStart, game.tickNow) <= kBossSeconds);
+  game.battleLoop = BattleLoop::None;
   return game.weakPointsLeft == 0;
 }
