@@ -77,7 +77,8 @@ struct Script {
   std::uint64_t endMs = 0;        // the script's clock after its last line
 
   // Adds a look at the machine at `atMs` of the script's time (after the commands of that
-  // time); like `shot`, it still runs once the program has ended if it was not reached.
+  // time) in its last segment, so after the last `until FIELD=VALUE`; like `shot`, it still
+  // runs once the program has ended if it was not reached.
   void AddCall(std::uint64_t atMs, std::function<void()> call);
 };
 

@@ -211,10 +211,14 @@ bool Command::Observes() const {
 void Script::AddCall(std::uint64_t atMs, std::function<void()> call) {
   Command command;
   command.kind = CommandKind::Call;
+  command.segment = static_cast<int>(untils.size());
   command.atMs = atMs;
   command.call = std::move(call);
   auto place = commands.begin();
-  while (place != commands.end() && !place->afterExit && place->atMs <= atMs) ++place;
+  while (place != commands.end() && !place->afterExit &&
+         (place->segment < command.segment ||
+          (place->segment == command.segment && place->atMs <= atMs)))
+    ++place;
   commands.insert(place, std::move(command));
 }
 
