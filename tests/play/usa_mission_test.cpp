@@ -4,9 +4,11 @@
 // of fame's file and how the program ends, in both editions where they differ.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -62,8 +64,43 @@ const std::string kTooLate =
     "until battleLoop=none\nstate crash.txt\nuntil counter=451\nwait 300\nshot too_late.png\n"
     "click left 300 300\n";
 
+// The battle lost to a helicopter in the first wave: the player does nothing, or the built-in
+// player scores until `score` and then lets go (one more tank gets through before the shot).
+const std::string kShotInWave1 = "until battleLoop=none\nstate battle.txt\n";
+std::string ShotInWave1After(int score) {
+  return "bot on\nuntil score=" + std::to_string(score) + "\nbot off\n" + kShotInWave1;
+}
+// Lasting into wave 4 and shot there: the palace's orders all the same, then the snipers left
+// alone until their time is up.
+const std::string kShotInWave4 =
+    "bot on\nuntil activeSlots=4\nbot off\nuntil battleLoop=none\nstate battle.txt\nwait 300\n"
+    "shot orders.png\nclick left 300 300\nuntil battleLoop=boss\nuntil battleLoop=none\n"
+    "state snipers.txt\n";
+
+// The damaged cockpit: the lever pulled at once, and the rescue's story page.
+const std::string kEjectInTime =
+    "wait 100\nshot cockpit.png\nclick left 54 448\nstate lever.txt\nwait 2500\nshot rescue.png\n"
+    "click left 300 300\n";
+// A right click on the lever: its help, left up longer than the whole count would take; the
+// count stands still meanwhile, so the lever still works after it.
+const std::string kEjectAfterHelp =
+    "wait 100\nclick right 54 448\nwait 300\nshot help.png\nstate help.txt\nwait 3000\n"
+    "state help_later.txt\nkey Enter\nwait 100\nclick left 54 448\nstate lever.txt\nwait 2500\n"
+    "shot rescue.png\nclick left 300 300\n";
+// A click beside the lever does nothing; then its time runs out.
+const std::string kTooLateAfterAMiss =
+    "wait 100\nclick left 300 300\nuntil counter=451\nwait 300\nshot too_late.png\n"
+    "click left 300 300\n";
+
+// The hall of fame after a run without a result screen that waits on the state.
+const std::string kNameInHallOfFame =
+    "wait 500\ntype Pilot\nkey Enter\nwait 300\nshot hall.png\nkey x\nuntil exit\n"
+    "state end.txt\n";
+
 const std::string kProgress1 = "15\r\n1\r\n1\r\n";
 const std::string kProgress2 = "15\r\n1\r\n2\r\n";
+// Progress 1 as the reader takes it; any rewrite would show in the trimmed first line.
+const std::string kUntouchedProgress1 = "15 (white)\r\n1\r\n1\r\n";
 
 class UsaMissionTest : public GameRun {
  protected:
@@ -96,7 +133,12 @@ class UsaMissionTest : public GameRun {
     return "(missing)";
   }
   int ReportedNumber(const std::string& file, const std::string& name) const {
-    return std::stoi("0" + Reported(file, name));
+    const std::string value = Reported(file, name);
+    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) {
+      ADD_FAILURE() << file << ": " << name << "=" << value;
+      return -1;
+    }
+    return std::stoi(value);
   }
 
   // The hall of fame's best entry: its score and name; score -1 when there is no file.
@@ -161,6 +203,8 @@ TEST_F(UsaMissionTest, VictoriesRaiseTheProgressAndEnterTheHallOfFame) {
       {"kelvobhc", kProgress1, kProgress2},
       // Values as the reader takes them; the rewrite shows in the trimmed first line.
       {"kelvo", "15 (white)\r\n1\r\n2\r\n", kProgress2},
+      // Above 3 every mission is open, and only 1 is raised.
+      {"kelvo", "15 (white)\r\n1\r\n4\r\n", "15\r\n1\r\n4\r\n"},
   };
   for (const auto& c : cases) {
     PlayScript(c.edition, c.progressBefore, kFromMenu + kToSnipers + kCelebrate + kHallOfFame);
@@ -255,6 +299,119 @@ TEST_F(UsaMissionTest, CheatedVictoriesEndWithoutSavingOrTheHallOfFame) {
       EXPECT_EQ(popup.At(235, 232), gfx::kBrown);
       EXPECT_GT(popup.Count(244, 236, 395, 243, gfx::kWhite), 100);
     }
+  }
+}
+
+// Every way the mission is lost or broken off, played to the end of the run. None of them saves
+// the progress; all but the key against the snipers end in the hall of fame with the score as
+// it stands (less 10, not below 0, for staying in the burning helicopter).
+TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
+  // The damaged cockpit: the instrument gone, the driver's pointer, the lever's area live.
+  const auto expectCrash = [this] {
+    const Screen s = Shot("cockpit.png");
+    EXPECT_EQ(s.Count(266, 345, 333, 380, gfx::kLightCyan), 0);
+    EXPECT_EQ(Reported("lever.txt", "ejectLever.Left"), "42");
+    EXPECT_EQ(Reported("lever.txt", "ejectLever.Bottom"), "460");
+    EXPECT_LE(ReportedNumber("lever.txt", "counter"), 450);
+  };
+  // The two seats gone over the top, then eighteen lines and "THE END" in light magenta.
+  const auto expectRescue = [this] {
+    const Screen s = Shot("rescue.png");
+    EXPECT_GT(s.Count(40, 120, 639, 297, gfx::kLightMagenta), 3000);
+    EXPECT_GT(s.Count(260, 320, 371, 335, gfx::kLightMagenta), 300);
+    EXPECT_EQ(s.Count(0, 0, 639, 110, gfx::kBlack), 640 * 111);
+  };
+  const auto expectTooLate = [this] {
+    const Screen s = Shot("too_late.png");
+    EXPECT_GT(s.Count(110, 50, 639, 77, gfx::kLightCyan), 500);
+    EXPECT_GT(s.Count(100, 120, 639, 137, gfx::kLightBlue), 300);
+    EXPECT_GT(s.Count(200, 400, 427, 435, gfx::kLightRed), 2000);
+    EXPECT_EQ(s.At(5, 5), gfx::kCyan);
+  };
+  const auto expectNoResultScreen = [this] {
+    // The hall of fame came straight after the battlefield: its grey over the whole screen.
+    const Screen s = Shot("hall.png");
+    EXPECT_EQ(s.At(5, 470), gfx::kDarkGrey);
+    EXPECT_EQ(s.At(630, 300), gfx::kDarkGrey);
+  };
+  const struct {
+    const char* name;
+    const char* edition;
+    std::string script;        // from the battle's first tick
+    int battleScore;           // -1: any
+    int lostAtTheEnd;          // taken from the score at the battle's end, not below 0
+    bool hallOfFame;
+    std::function<void()> look;
+  } cases[] = {
+      {"ejected in time", "kelvo", ShotInWave1After(7) + kEjectInTime + kNameInHallOfFame, 6, 0,
+       true,
+       [&] {
+         expectCrash();
+         expectRescue();
+       }},
+      {"ejected after the help", "kelvo", kShotInWave1 + kEjectAfterHelp + kNameInHallOfFame, 0,
+       0, true,
+       [&] {
+         ExpectMessage("help.png", 2);
+         EXPECT_EQ(Reported("help.txt", "counter"), Reported("help_later.txt", "counter"));
+         EXPECT_LT(ReportedNumber("help.txt", "counter"), 450);
+         EXPECT_EQ(Reported("help.txt", "pointerShown"), "true");
+         expectRescue();
+       }},
+      {"too late with 6", "kelvo", ShotInWave1After(7) + kTooLateAfterAMiss + kNameInHallOfFame,
+       6, 10, true, expectTooLate},
+      {"too late with 25", "kelvo",
+       ShotInWave1After(26) + kTooLateAfterAMiss + kNameInHallOfFame, 25, 10, true,
+       expectTooLate},
+      {"shot in wave 4", "kelvo", kShotInWave4 + kEjectInTime + kNameInHallOfFame, -1, 0, true,
+       [&] {
+         EXPECT_EQ(Reported("battle.txt", "playerDown"), "true");
+         EXPECT_EQ(ReportedNumber("battle.txt", "activeSlots"), 4);
+         EXPECT_GT(Shot("orders.png").Count(10, 100, 639, 187, gfx::kLightCyan), 1500);
+         EXPECT_EQ(ReportedNumber("snipers.txt", "weakPointsLeft"), 8);
+         expectCrash();
+         expectRescue();
+       }},
+      {"too many tanks", "kelvo",
+       "bot helicopters\n" + kShotInWave1 + "wait 300\nshot tanks.png\nkey Enter\n" +
+           kNameInHallOfFame,
+       -1, 0, true, [&] { ExpectMessage("tanks.png", 5); }},
+      {"too many tanks", "kelvobhc",
+       "bot helicopters\n" + kShotInWave1 + "wait 300\nshot tanks.png\nkey Enter\n" +
+           kNameInHallOfFame,
+       -1, 0, true, [&] { ExpectMessage("tanks.png", 5); }},
+      {"a key in wave 2", "kelvo",
+       "bot on\nuntil activeSlots=2\nwait 2000\nkey x\n" + kShotInWave1 + kNameInHallOfFame, -1,
+       0, true, expectNoResultScreen},
+      {"a key against the snipers", "kelvo",
+       "bot on\nuntil battleLoop=none\nstate battle.txt\nwait 300\nclick left 300 300\n"
+       "until battleLoop=boss\nbot off\nwait 1000\nkey x\nuntil exit\nstate end.txt\n",
+       -1, 0, false, [&] { EXPECT_EQ(ReportedNumber("end.txt", "weakPointsLeft"), 8); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + " " + c.edition);
+    std::filesystem::remove(gameDir / "Hiscores.dat");
+    PlayScript(c.edition, kUntouchedProgress1, kFromMenu + c.script);
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(result.exitCode, 0);
+    const int battleScore = ReportedNumber("battle.txt", "score");
+    if (c.battleScore >= 0) {
+      EXPECT_EQ(battleScore, c.battleScore);
+    } else {
+      EXPECT_GT(battleScore, 0);
+    }
+    const int finalScore = std::max(0, battleScore - c.lostAtTheEnd);
+    EXPECT_EQ(ReportedNumber("end.txt", "score"), finalScore);
+    if (c.hallOfFame) {
+      EXPECT_EQ(BestHiscore(), std::make_pair(finalScore, std::string("Pilot")));
+      EXPECT_FALSE(gfx::InGraphicsMode());
+    } else {
+      // Ended at once: no hall of fame, the graphics screen left as it was.
+      EXPECT_FALSE(HasHiscores());
+      EXPECT_TRUE(gfx::InGraphicsMode());
+    }
+    EXPECT_EQ(Progress(), kUntouchedProgress1);
+    c.look();
   }
 }
 

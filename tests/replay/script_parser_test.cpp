@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"until now", 1, "until takes \"exit\""},
         BadLine{"until =5", 1, "until takes \"exit\""},
         BadLine{"until exit\nuntil score=1", 2, "cannot follow until exit"},
-        BadLine{"bot maybe", 1, "bot takes on or off"}, BadLine{"bot", 1, "bot takes"},
+        BadLine{"bot maybe", 1, "bot takes on, off or helicopters"}, BadLine{"bot", 1, "bot takes"},
         BadLine{"Key Enter", 1, "unknown command \"Key\""},
         BadLine{"\n\n# a comment\n  wait 10\n\nfly 5", 6, "unknown command \"fly\""},
         BadLine{"wait 1\r\nkey Enter\r\nkey Nope\r\n", 3, "unknown key \"Nope\""}));
@@ -160,19 +160,24 @@ TEST(ScriptParser, CallsGoAfterTheCommandsOfTheirTimeAndBeforeUntilExit) {
 // Each `until FIELD=VALUE` ends a segment; the clock of the next starts at 0.
 TEST(ScriptParser, UntilOnTheStateStartsANewSegment) {
   const ParsedScript parsed = ParseScript(
-      "bot on\nwait 100\nuntil activeSlots=4 playerDown=true\nwait 30\nbot off\n", ".");
+      "bot on\nwait 100\nuntil activeSlots=4 playerDown=true\nwait 30\nbot off\nbot helicopters\n",
+      ".");
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
   const Script& script = parsed.script;
   ASSERT_EQ(script.untils.size(), 1u);
   EXPECT_EQ(script.untils[0].atMs, 100u);
   EXPECT_EQ(script.untils[0].lines,
             (std::vector<std::string>{"activeSlots=4", "playerDown=true"}));
-  ASSERT_EQ(script.commands.size(), 2u);
+  ASSERT_EQ(script.commands.size(), 3u);
   EXPECT_TRUE(script.commands[0].on);
+  EXPECT_FALSE(script.commands[0].sparesTanks);
   EXPECT_EQ(script.commands[0].segment, 0);
   EXPECT_FALSE(script.commands[1].on);
   EXPECT_EQ(script.commands[1].segment, 1);
   EXPECT_EQ(script.commands[1].atMs, 30u);
+  // The player who shoots only the helicopters.
+  EXPECT_TRUE(script.commands[2].on);
+  EXPECT_TRUE(script.commands[2].sparesTanks);
 }
 
 }  // namespace

@@ -9,8 +9,9 @@ constexpr std::uint64_t kAimUs = kBotAimMs * 1000;
 
 }  // namespace
 
-void Bot::SetOn(bool on, BotHands& hands) {
+void Bot::SetOn(bool on, bool sparesTanks, BotHands& hands) {
   on_ = on;
+  sparesTanks_ = sparesTanks;
   if (!on_ && down_) {
     hands.Left(false);
     down_ = false;
@@ -29,7 +30,7 @@ void Bot::Step(std::uint64_t nowUs, const BotSight& sight, BotHands& hands) {
     }
     return;
   }
-  if (!sight.inLoop || !sight.hasTarget) return;
+  if (!sight.inLoop || !sight.hasTarget || (sparesTanks_ && sight.isTank)) return;
   hands.MoveTo(sight.x, sight.y);
   if (since >= kAimUs) {
     hands.Left(true);
