@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/heap.h"
 #include "platform/screen.h"
 #include "tests/replay/replay_test_support.h"
 #include "tests/shell/game_run.h"
@@ -413,6 +414,80 @@ TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
     EXPECT_EQ(Progress(), kUntouchedProgress1);
     c.look();
   }
+}
+
+// Without the cockpit's picture the battle is fought over the plain field after the message;
+// without the palace's sprites and the hit mark the snipers are still there to be shot, and the
+// mission is won as usual.
+TEST_F(UsaMissionTest, MissingPicturesAreReportedAndTheMissionGoesOn) {
+  for (const char* file : {"USA1.oud", "bagdad1.ods", "bagdad2.ods", "ck.omo"})
+    ASSERT_TRUE(std::filesystem::remove(gameDir / file)) << file;
+  PlayScript("kelvo", kProgress1,
+             "wait 11000\nclick left 460 250\nwait 300\nclick left 300 300\nwait 300\n"
+             "click left 300 300\nwait 1500\nshot missing.png\nclick left 300 300\n"
+             "until battleLoop=battle\n" +
+                 kToSnipers + "shot palace.png\n" + kCelebrate + kHallOfFame);
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(result.exitCode, 0);
+  // The message in light grey on black at the strip's top-left, the ground below it.
+  const Screen missing = Shot("missing.png");
+  EXPECT_GT(missing.Count(20, 380, 639, 389, gfx::kLightGrey), 300);
+  EXPECT_GT(missing.Count(20, 380, 639, 389, gfx::kBlack), 3000);
+  EXPECT_EQ(missing.Count(0, 400, 639, 479, gfx::kDarkGrey), 0);
+  // Only the far palace's grey bar where the palace would stand.
+  const Screen palace = Shot("palace.png");
+  EXPECT_EQ(palace.Count(120, 208, 469, 253, gfx::kYellow), 0);
+  EXPECT_GT(palace.Count(270, 254, 320, 260, gfx::kDarkGrey), 300);
+  const int battleScore = ReportedNumber("battle.txt", "score");
+  EXPECT_EQ(ReportedNumber("end.txt", "score"), battleScore + 8 * 3 + 10);
+  EXPECT_EQ(Progress(), kProgress2);
+  EXPECT_EQ(BestHiscore(), std::make_pair(battleScore + 34, std::string("Pilot")));
+}
+
+// The heap is used up while the Apache is shown, just before the missile is taken from it: the
+// run-time library's stop ends the program, with nothing saved.
+TEST_F(UsaMissionTest, NoRoomForTheMissileStopsTheProgram) {
+  UseEdition("kelvo");
+  WriteProgress(kUntouchedProgress1);
+  Script(kFromMenu + kToSnipers + "until weakPointsLeft=0\nuntil exit\nstate end.txt\n");
+  std::uint32_t leftFree = 0;
+  script.AddCall(500, [&] {
+    while (heap::MaxAvail() >= 8) heap::GetMem(heap::MaxAvail());
+    leftFree = heap::MemAvail();
+  });
+  Play();
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(result.exitCode, heap::kOutOfMemoryExit);
+  EXPECT_EQ(leftFree, 0u);
+  EXPECT_EQ(Reported("end.txt", "missileImage"), "empty");
+  EXPECT_EQ(Reported("end.txt", "wideSprite"), "loaded");
+  EXPECT_NE(replay::TextScreen().find("Runtime error 203"), std::string::npos);
+  EXPECT_FALSE(HasHiscores());
+  EXPECT_EQ(Progress(), kUntouchedProgress1);
+}
+
+// The folder of the progress file turns into a plain file during the battle: the victory is
+// not saved, nothing says so, the old file elsewhere is untouched and the run ends as usual.
+TEST_F(UsaMissionTest, AnUnwritableProgressFileIsSilent) {
+  UseEdition("kelvo");
+  WriteProgress(kUntouchedProgress1);
+  const std::filesystem::path moved = root / "config-moved";
+  Script(kFromMenu + kToSnipers + kCelebrate + kNameInHallOfFame);
+  // In the homecoming message, before the progress is written.
+  script.AddCall(100, [&] {
+    std::filesystem::rename(configDir, moved);
+    WriteFile(configDir, "not a folder");
+  });
+  Play();
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.warnings.empty());
+  EXPECT_FALSE(gfx::InGraphicsMode());
+  EXPECT_EQ(replay::TextScreen().find("rror"), std::string::npos);
+  EXPECT_EQ(ReportedNumber("end.txt", "progress"), 2);
+  EXPECT_EQ(BestHiscore().first, ReportedNumber("end.txt", "score"));
+  EXPECT_EQ(ReadFile(moved / "kelvo.cfg"), kUntouchedProgress1);
+  EXPECT_EQ(ReadFile(configDir), "not a folder");
 }
 
 }  // namespace
