@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/replay/replay_test_support.h"
@@ -160,24 +161,30 @@ TEST(ScriptParser, CallsGoAfterTheCommandsOfTheirTimeAndBeforeUntilExit) {
 // Each `until FIELD=VALUE` ends a segment; the clock of the next starts at 0.
 TEST(ScriptParser, UntilOnTheStateStartsANewSegment) {
   const ParsedScript parsed = ParseScript(
-      "bot on\nwait 100\nuntil activeSlots=4 playerDown=true\nwait 30\nbot off\nbot helicopters\n",
-      ".");
+      "bot on\nwait 100\nuntil activeSlots=4 playerDown=true\nwait 30\nbot off\n", ".");
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
   const Script& script = parsed.script;
   ASSERT_EQ(script.untils.size(), 1u);
   EXPECT_EQ(script.untils[0].atMs, 100u);
   EXPECT_EQ(script.untils[0].lines,
             (std::vector<std::string>{"activeSlots=4", "playerDown=true"}));
-  ASSERT_EQ(script.commands.size(), 3u);
+  ASSERT_EQ(script.commands.size(), 2u);
   EXPECT_TRUE(script.commands[0].on);
-  EXPECT_FALSE(script.commands[0].sparesTanks);
   EXPECT_EQ(script.commands[0].segment, 0);
   EXPECT_FALSE(script.commands[1].on);
   EXPECT_EQ(script.commands[1].segment, 1);
   EXPECT_EQ(script.commands[1].atMs, 30u);
-  // The player who shoots only the helicopters.
-  EXPECT_TRUE(script.commands[2].on);
-  EXPECT_TRUE(script.commands[2].sparesTanks);
+}
+
+// The built-in player switched on, on for the helicopters only, and off.
+TEST(ScriptParser, BotLines) {
+  const ParsedScript parsed = ParseScript("bot on\nbot helicopters\nbot off\n", ".");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
+  std::vector<std::pair<bool, bool>> onAndSpare;
+  for (const Command& command : parsed.script.commands)
+    onAndSpare.emplace_back(command.on, command.spareTanks);
+  EXPECT_EQ(onAndSpare,
+            (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, false}}));
 }
 
 }  // namespace

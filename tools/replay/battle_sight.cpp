@@ -35,7 +35,7 @@ const Tank* ClosestTank() {
   return closest;
 }
 
-BotSight Aim(int x, int y) { return {true, true, false, x, y}; }
+BotSight Aim(int x, int y) { return {true, true, x, y}; }
 
 }  // namespace
 
@@ -46,7 +46,7 @@ BotSight BattleSight() {
     case BattleLoop::Boss:
       for (const WeakPoint& point : game.weakPoints)
         if (!point.Destroyed) return Aim(point.X + kWeakPointCentre, point.Y + kWeakPointCentre);
-      return {true, false, false, 0, 0};
+      return {true, false, 0, 0};
     case BattleLoop::Battle:
       break;
   }
@@ -54,9 +54,12 @@ BotSight BattleSight() {
   if (helicopter == nullptr) helicopter = OldestHelicopter(false);
   if (helicopter != nullptr)
     return Aim(helicopter->X + kVehicleCentre, helicopter->Y + kVehicleCentre);
-  if (const Tank* tank = ClosestTank())
-    return {true, true, true, tank->X + kVehicleCentre, tank->Y + kVehicleCentre};
-  return {true, false, false, 0, 0};
+  if (const Tank* tank = ClosestTank()) {
+    BotSight sight = Aim(tank->X + kVehicleCentre, tank->Y + kVehicleCentre);
+    sight.tank = true;
+    return sight;
+  }
+  return {true, false, 0, 0};
 }
 
 }  // namespace replay

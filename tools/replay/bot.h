@@ -17,8 +17,8 @@ constexpr std::uint64_t kBotAimMs = 60;
 struct BotSight {
   bool inLoop = false;     // a battle or a boss phase runs
   bool hasTarget = false;  // something worth a shot is there
-  bool isTank = false;     // that target is a tank
   int x = 0, y = 0;        // where to aim, in screen pixels
+  bool tank = false;       // what is there is a tank
 };
 
 // The mouse as the bot works it.
@@ -32,15 +32,15 @@ class BotHands {
 class Bot {
  public:
   bool On() const { return on_; }
-  // Switching off lets go of the button at once. A player who spares the tanks lets them all
-  // through, which is how a battle is lost to the tanks.
-  void SetOn(bool on, bool sparesTanks, BotHands& hands);
+  // Switching off lets go of the button at once. A bot that spares the tanks shoots only the
+  // rest, so that tanks get through.
+  void SetOn(bool on, bool spareTanks, BotHands& hands);
   // One look at the game and, when the time has come, one movement of the hand.
   void Step(std::uint64_t nowUs, const BotSight& sight, BotHands& hands);
 
  private:
   bool on_ = false;
-  bool sparesTanks_ = false;
+  bool spareTanks_ = false;
   bool down_ = false;
   std::uint64_t changedUs_ = 0;
 };

@@ -115,7 +115,7 @@ class LineParser {
         return "bot takes on, off or helicopters";
       command.kind = CommandKind::Bot;
       command.on = args[0] != "off";
-      command.sparesTanks = args[0] == "helicopters";
+      command.spareTanks = args[0] == "helicopters";
       return {};
     }
     if (word == "until") {
