@@ -8,6 +8,7 @@ VirtualHost::VirtualHost(std::uint32_t startTimeOfDayMs) : startTimeOfDayMs_(sta
 
 void VirtualHost::Poll() {
   RunDueActions();
+  if (pollHook_) pollHook_();
   AdvanceTo(nowUs_ + pollQuantumUs_);
 }
 
