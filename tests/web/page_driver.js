@@ -1,47 +1,14 @@
 // Drives the game's page in the system's headless Chromium over its DevTools protocol: a
-// small static server for build-web/page on 127.0.0.1, the browser, and the player's hands
+// small static server for the built page on 127.0.0.1, the browser, and the player's hands
 // (clicks and keys at screen pixels) and eyes (the canvas's pixels, PNG files).
 "use strict";
 
 const fs = require("node:fs");
-const http = require("node:http");
 const path = require("node:path");
 const zlib = require("node:zlib");
 
-// puppeteer-core is installed into the web build's folder, not into the source tree.
-const puppeteer = require(path.resolve(process.env.KELVO_WEB_DEPS || "build-web/test-driver",
-                                       "node_modules", "puppeteer-core"));
-
-const TYPES = {
-  ".html": "text/html; charset=utf-8",
-  ".js": "text/javascript; charset=utf-8",
-  ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm",
-  ".data": "application/octet-stream",
-  ".png": "image/png",
-};
-
-// Serves `root` on an ephemeral port of 127.0.0.1; resolves to { url, close }.
-function serve(root) {
-  const server = http.createServer((request, response) => {
-    const name = decodeURIComponent(new URL(request.url, "http://localhost").pathname);
-    const file = path.join(root, name === "/" ? "index.html" : path.normalize(name));
-    if (!file.startsWith(root) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ||
-                                              "application/octet-stream",
-                              "Cache-Control": "no-store" });
-    fs.createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => {
-    server.listen(0, "127.0.0.1", () => {
-      resolve({ url: `http://127.0.0.1:${server.address().port}/`,
-                close: () => new Promise((done) => server.close(done)) });
-    });
-  });
-}
+const { serve } = require("../../tools/web/serve_page");
+const { Browser, sleep } = require("./devtools_pipe");
 
 function chromiumPath() {
   for (const candidate of [process.env.KELVO_CHROMIUM, "/usr/bin/chromium",
@@ -51,20 +18,26 @@ function chromiumPath() {
   throw new Error("no Chromium found (install Debian's chromium)");
 }
 
+// The page's viewport: room for the picture at twice its size.
+const VIEW_WIDTH = 1400, VIEW_HEIGHT = 1100;
+
 // Chromium refuses its sandbox to root; only then does it go without.
-async function launch() {
+function launch() {
   const args = ["--mute-audio", "--autoplay-policy=no-user-gesture-required",
-                "--window-size=1400,1100"];
+                `--window-size=${VIEW_WIDTH},${VIEW_HEIGHT}`];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-                            defaultViewport: { width: 1400, height: 1100 } });
+  return Browser.launch(chromiumPath(), args);
+}
+
+function newPage(browser) {
+  return browser.newPage(VIEW_WIDTH, VIEW_HEIGHT);
 }
 
 // ---- the page's screen
 
-// The canvas's pixels as { width, height, rgb: Uint8Array } (3 bytes a pixel).
+// The canvas's pixels as { width, height, rgb: Buffer } (3 bytes a pixel).
 async function screenPixels(page) {
-  const data = await page.evaluate(() => {
+  const data = await page.evaluate(`(() => {
     const canvas = document.getElementById("screen");
     const image = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height);
     const rgb = new Uint8Array(canvas.width * canvas.height * 3);
@@ -78,30 +51,43 @@ async function screenPixels(page) {
       text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
     }
     return { width: canvas.width, height: canvas.height, rgb: btoa(text) };
-  });
+  })()`);
   return { width: data.width, height: data.height, rgb: Buffer.from(data.rgb, "base64") };
 }
 
 // Where screen pixel (x, y) lies on the page, in CSS pixels: the middle of its square.
 async function pageSpot(page, x, y) {
-  const box = await page.evaluate(() => {
+  const box = await page.evaluate(`(() => {
     const r = document.getElementById("screen").getBoundingClientRect();
     return { left: r.left, top: r.top, width: r.width, height: r.height };
-  });
+  })()`);
   return { x: box.left + (x + 0.5) * box.width / 640, y: box.top + (y + 0.5) * box.height / 480 };
 }
 
 async function moveTo(page, x, y) {
   const spot = await pageSpot(page, x, y);
-  await page.mouse.move(spot.x, spot.y);
+  await page.move(spot.x, spot.y);
 }
 
 // A click of a person: move there, press, hold a little, let go.
 async function click(page, x, y, button = "left") {
-  await moveTo(page, x, y);
-  await page.mouse.down({ button });
-  await new Promise((resolve) => setTimeout(resolve, 120));
-  await page.mouse.up({ button });
+  const spot = await pageSpot(page, x, y);
+  await page.move(spot.x, spot.y);
+  await page.press(spot.x, spot.y, button);
+  await sleep(120);
+  await page.release(spot.x, spot.y, button);
+}
+
+// A key that types `text` ("x", "Escape" as DOM keys name them).
+const KEYS = {
+  Escape: ["Escape", "Escape", "", 27],
+  Enter: ["Enter", "Enter", "\r", 13],
+  Space: [" ", "Space", " ", 32],
+};
+async function key(page, name) {
+  if (KEYS[name]) return page.key(...KEYS[name]);
+  const upper = name.toUpperCase();
+  return page.key(name, `Key${upper}`, name, upper.charCodeAt(0));
 }
 
 // Resolves once `predicate(pixels)` holds for the canvas, polling; rejects after `ms` with the
@@ -117,21 +103,32 @@ async function waitForScreen(page, predicate, ms, what) {
       error.pixels = last;
       throw error;
     }
-    await new Promise((resolve) => setTimeout(resolve, 40));
+    await sleep(40);
   }
 }
 
-async function waitForState(page, state, ms) {
-  await page.waitForFunction((s) => window.kelvo && window.kelvo.state === s,
-                             { timeout: ms, polling: 50 }, state);
+function waitForState(page, state, ms) {
+  return page.waitFor(`window.kelvo && window.kelvo.state === ${JSON.stringify(state)}`, ms,
+                      `reached the state ${state}`);
 }
 
-// Opens the page and starts an edition with a click on its button.
+// Opens the page (or reloads it) and starts an edition with a click on its button.
 async function startGame(page, url, edition = "kelvo") {
-  await page.goto(url, { waitUntil: "load" });
-  await page.waitForSelector(`#choice button[data-edition="${edition}"]:not([disabled])`,
-                             { timeout: 20000 });
-  await page.click(`#choice button[data-edition="${edition}"]`);
+  if (url) {
+    await page.goto(url);
+  } else {
+    await page.reload();
+  }
+  const button = `#choice button[data-edition="${edition}"]`;
+  await page.waitFor(`document.querySelector('${button}:not([disabled])')`, 20000,
+                     `offered the edition ${edition}`);
+  const spot = await page.evaluate(`(() => {
+    const r = document.querySelector('${button}').getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  })()`);
+  await page.move(spot.x, spot.y);
+  await page.press(spot.x, spot.y);
+  await page.release(spot.x, spot.y);
   await waitForState(page, "running", 20000);
 }
 
@@ -239,5 +236,6 @@ function rgbAt(pixels, x, y) {
   return (pixels.rgb[i] << 16) | (pixels.rgb[i + 1] << 8) | pixels.rgb[i + 2];
 }
 
-module.exports = { serve, launch, screenPixels, pageSpot, moveTo, click, waitForScreen,
-                   waitForState, startGame, readPng, writePng, difference, rgbAt };
+module.exports = { serve, launch, newPage, screenPixels, pageSpot, moveTo, click, key,
+                   waitForScreen, waitForState, startGame, readPng, writePng, difference, rgbAt,
+                   sleep };
