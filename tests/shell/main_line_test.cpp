@@ -114,7 +114,9 @@ TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
     Play();
     ASSERT_TRUE(result.ended) << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
-    if (c.clickMs != 0) EXPECT_EQ(result.endUs / 1000, c.clickMs + 50) << c.name;
+    if (c.clickMs != 0) {
+      EXPECT_EQ(result.endUs / 1000, c.clickMs + 50) << c.name;
+    }
     EXPECT_FALSE(gfx::InGraphicsMode()) << c.name;
     EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat")) << c.name;
     EXPECT_EQ(State("mission"), c.mission) << c.name;
