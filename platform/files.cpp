@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/machine.h"
 #include "platform/services.h"
 
 namespace dos {
@@ -27,6 +28,7 @@ constexpr long kTextReadLimit = 64 * 1024;
 // it: whatever fails on the way, and a run that ends with the file still open, leaves the old
 // file whole.
 struct OpenFile {
+  std::string path;       // as opened: what the host hears of when a write is in place
   std::string target;     // what a write replaces on close
   std::string temporary;  // "" when reading
   bool failed = false;    // a write failed: the close throws the new file away
@@ -110,7 +112,7 @@ std::FILE* OpenForReading(const std::string& path) {
     SetResult(kTooManyOpenFiles);
     return nullptr;
   }
-  openFiles.emplace(handle, OpenFile{path, "", false, 0});
+  openFiles.emplace(handle, OpenFile{path, path, "", false, 0});
   SetResult(kOk);
   return handle;
 }
@@ -165,7 +167,7 @@ std::FILE* OpenForWriting(const std::string& path) {
     SetResult(kTooManyOpenFiles);
     return nullptr;
   }
-  openFiles.emplace(handle, OpenFile{target, temporary, false, 0});
+  openFiles.emplace(handle, OpenFile{path, target, temporary, false, 0});
   SetResult(kOk);
   return handle;
 }
@@ -197,6 +199,7 @@ int Commit(std::FILE* handle, const OpenFile& file) {
     return ErrorFor(error, file.target);
   }
   SyncFolderOf(file.target);
+  platform::CurrentHost().FileChanged(file.path);
   return kOk;
 }
 
@@ -227,8 +230,9 @@ void CloseHandle(std::FILE*& handle) {
   handle = nullptr;
 }
 
+// A file still open is closed first, as a close would close it: a save it holds is put in place.
 void Reopen(std::FILE*& handle, std::string_view name, bool writing) {
-  if (handle != nullptr) Abandon(handle);
+  if (handle != nullptr) CloseHandle(handle);
   const std::string path = ResolvePath(name);
   handle = writing ? OpenForWriting(path) : OpenForReading(path);
 }
@@ -373,7 +377,9 @@ void Close(RecordFile& file) {
 void Erase(std::string_view name) {
   const std::string path = ResolvePath(name);
   if (ReadOnly(path)) return SetResult(kAccessDenied);
-  SetResult(unlink(path.c_str()) == 0 ? kOk : ErrorFor(errno, path));
+  if (unlink(path.c_str()) != 0) return SetResult(ErrorFor(errno, path));
+  SetResult(kOk);
+  platform::CurrentHost().FileChanged(path);
 }
 
 }  // namespace dos

@@ -341,8 +341,34 @@ TEST_F(FilesTest, TwoGamesSavingAtOnceNeverTearTheFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"kelvo.cfg"});
 }
 
+// A host that keeps copies elsewhere (the browser's storage) hears of each file once it is
+// complete, under the name it has on disk; reading tells it nothing, nor does a failure.
+TEST_F(FilesTest, TheHostHearsOfEveryFileWrittenOrErased) {
+  Put("kelvo.cfg", "15\r\n");
+  dos::TextFile text;
+  dos::Reset(text, "KELVO.CFG");
+  dos::Close(text);
+  EXPECT_TRUE(host.ChangedFiles().empty());
+  dos::Rewrite(text, "KELVO.CFG");
+  dos::WriteIntLine(text, 12);
+  EXPECT_TRUE(host.ChangedFiles().empty());
+  dos::Close(text);
+
+  dos::RecordFile records;
+  const char record[2] = {1, 2};
+  dos::Rewrite(records, "Hiscores.dat", 2);
+  dos::WriteRecord(records, record);
+  dos::Rewrite(records, "other.dat", 2);  // the first file is closed, and complete, here
+  dos::Close(records);
+  dos::Erase("gone.dat");
+  dos::Erase("OTHER.DAT");
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_EQ(host.ChangedFiles(),
+            (std::vector<std::string>{"kelvo.cfg", "Hiscores.dat", "other.dat", "other.dat"}));
+}
+
 // A run that ended with a file open leaves nothing behind for the next one: the unfinished
-// save is thrown away.
+// save is thrown away. A file opened again while open is closed first, its save put in place.
 TEST_F(FilesTest, NewRunClosesFilesAndClearsTheResult) {
   Put("left-open.cfg", "1\r\n");
   dos::TextFile file;
@@ -353,7 +379,7 @@ TEST_F(FilesTest, NewRunClosesFilesAndClearsTheResult) {
   dos::WriteIntLine(file, 3);
   Restart();
   EXPECT_EQ(dos::IOResult(), dos::kOk);
-  EXPECT_EQ(Get("left-open.cfg"), "1\r\n");
+  EXPECT_EQ(Get("left-open.cfg"), "2\r\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"left-open.cfg"});
 }
 

@@ -17,8 +17,10 @@ class BattleTest : public GameRun {
   }
 };
 
-// From the menu into the Iraq battle, then the player's hands.
-const std::string kIntoBattle = "until crosshairX=320\nclick left 350 250\n";
+// From the menu, once it has placed its crosshair, past the two briefing pages into the Iraq
+// battle, then the player's hands; 1150 ms of the script's clock from the menu.
+const std::string kIntoBattle =
+    "until crosshairX=320\nclick left 350 250\nwait 500\nclick left\nwait 500\nclick left\n";
 
 TEST_F(BattleTest, TheBuiltInPlayerLastsIntoTheBossPhase) {
   const struct {
@@ -60,7 +62,7 @@ TEST_F(BattleTest, APlayerWhoDoesNothingIsShotByTheFirstHelicopter) {
 TEST_F(BattleTest, TheBuiltInPlayerLetsGoWhenSwitchedOff) {
   std::string button;
   Script(kIntoBattle + "bot on\nwait 3000\nbot off\nwait 100\n");
-  script.AddCall(14100, [&] { button = State("mouseButton"); });
+  script.AddCall(4250, [&] { button = State("mouseButton"); });
   Play();
   EXPECT_EQ(button, "0");
 }

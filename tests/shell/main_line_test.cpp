@@ -12,10 +12,6 @@ namespace {
 
 using MainLineTest = GameRun;
 
-// In the Iraq battle: a click past the message of the missing battlefield picture, then
-// nothing until the first helicopter has shot the player.
-constexpr const char* kShotDown = "wait 500\nclick left 600 100\nuntil playerDown=true\n";
-
 // The start-up is over once the menu has placed its crosshair at the pointer's first place.
 constexpr const char* kToMenu = "until crosshairX=320\n";
 
@@ -72,9 +68,8 @@ TEST_F(MainLineTest, NoMemoryForTheCrosshairStopsTheProgram) {
 TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   WriteFile(gameDir / "mvybv.omo", std::string(gfx::ImageBytes(30, 30), '\0'));
   WriteFile(gameDir / "MVYB.OMO", std::string(gfx::ImageBytes(30, 30), '\0'));
-  // " za Irák  " in the menu, a click past the missing battlefield picture, the player shot,
-  // then an empty name and a key in the hall of fame.
-  Script(std::string(kToMenu) + "click left 360 250\n" + kShotDown +
+  // " za Irák  " in the menu, left at once, then an empty name and a key in the hall of fame.
+  Script(std::string(kToMenu) + "click left 360 250\n" + kIraqLeftAtOnce +
          "wait 1000\nkey Enter\nwait 1000\nkey x\n");
   Play();
   ASSERT_TRUE(result.ended);
@@ -82,6 +77,7 @@ TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   EXPECT_FALSE(gfx::InGraphicsMode());
   EXPECT_EQ(State("smallFlashSprite"), "loaded");
   EXPECT_EQ(State("smallBlastSprite"), "loaded");
+  EXPECT_EQ(State("playerDown"), "false");
   EXPECT_EQ(State("mission"), "1");
 }
 
@@ -89,7 +85,7 @@ TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
 // once the mission returns the graphics close and the program ends, asking for no name and
 // writing no "Hiscores.dat". The game folder holds no pictures: the duel's set-up screen says
 // so, goes on after a click, and the duel is played without its sprites by the computer on both
-// sides and declined after its first winner; the battles end with the player shot down.
+// sides and declined after its first winner; the Iraq mission is left at once.
 TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
   const struct {
     const char* name;
@@ -106,18 +102,18 @@ TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
        "wait 1000\nkey Enter\nwait 500\nkey n\n",
        "3", "false", "2"},
       {"machine gun", "15\r\n1\r\n0\r\n",
-       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n"
-       "wait 500\nclick left 600 100\nuntil playerDown=true\n",
+       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
        "1", "true", "0"},
       {"menu cheat", "15\r\n1\r\n0\r\n",
-       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n"
-       "wait 500\nclick left 600 100\nuntil playerDown=true\n",
+       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
        "1", "false", "3"},
   };
   for (const auto& c : cases) {
     WriteProgress(c.progressFile);
     // Were the hall of fame shown, Enter would store a name and the key would close it.
-    Script(std::string(c.toTheEnd) + "wait 1000\nkey Enter\nwait 1000\nkey x\n");
+    const bool iraq = std::string(c.mission) == "1";
+    Script(std::string(c.toTheEnd) + (iraq ? kIraqLeftAtOnce : "") +
+           "wait 1000\nkey Enter\nwait 1000\nkey x\n");
     Play();
     ASSERT_TRUE(result.ended) << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
