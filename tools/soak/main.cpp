@@ -31,16 +31,27 @@ struct SoakRow {
   const char* progressFile;  // written before the row's first run; nullptr: as left
 };
 
-// Iraq: from the menu into the mission, the built-in player through the battle, the hall of
-// fame closed without a name. The duel, with the progress that opens it: from the menu to its
-// set-up screen, both boxes cleared so that the computer plays both leaders, START, and once a
-// leader has no lives left the winner's message closed and no second duel. Each mission that is
-// built is one more row.
+// Each mission from the menu past its briefing pages, the built-in player through the battle,
+// the page between the battle and the boss phase closed (or the defeat's message, should the
+// player be shot), the built-in player through the boss phase, the pages of the outcome closed,
+// and the hall of fame left without a name. The duel, with the progress that opens it: from the
+// menu to its set-up screen, both boxes cleared so that the computer plays both leaders, START,
+// and once a leader has no lives left the winner's message closed and no second duel. Each
+// part of the game that is built is one more row.
 constexpr SoakRow kRows[] = {
     {"Iraq mission", "kelvo",
-     "until crosshairX=320\nclick left 360 250\nbot on\nuntil battleLoop=battle\n"
-     "until battleLoop=none\nbot off\nwait 3000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n",
-     "\nscore=0\n", 100, nullptr},
+     "until crosshairX=320\nclick left 350 250\nwait 500\nclick left\nwait 500\nclick left\n"
+     "bot on\nuntil battleLoop=battle\nuntil battleLoop=none\nwait 200\nclick left 320 284\n"
+     "until battleLoop=boss playerDown=true tanksPassed=11\nuntil battleLoop=none\nbot off\n"
+     "wait 6000\nclick left 320 284\nwait 1000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n",
+     "\nscore=0\n", 100, "15\r\n1\r\n0\r\n"},
+    {"USA mission", "kelvo",
+     "until crosshairX=320\nclick left 460 250\nwait 300\nclick left 300 300\nwait 300\n"
+     "click left 300 300\nbot on\nuntil battleLoop=battle\nuntil battleLoop=none\nwait 300\n"
+     "click left 300 300\nuntil battleLoop=boss playerDown=true\nuntil battleLoop=none\n"
+     "bot off\nuntil pointerShown=true\nwait 200\nkey Enter\nwait 300\nclick left 300 300\n"
+     "wait 1000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n",
+     "\nscore=0\n", 100, "15\r\n1\r\n1\r\n"},
     {"computer duel", "kelvo",
      "until crosshairX=320\nclick left 570 250\nwait 500\nclick left 145 385\nwait 300\n"
      "click left 445 385\nwait 300\nclick left 300 390\nwait 200\n"
