@@ -31,15 +31,20 @@ const char* Name(Damage damage) {
 }
 
 // The pictures and sprites of the way, as the build made them.
-constexpr const char* kArtFiles[] = {"svyb.oso",   "svybv.oso",  "mvybv.omo",
-                                     "mvyb.omo",   "Irak1.oud",  "ustank.omo",
-                                     "apache.omo", "apache.oso"};
+constexpr const char* kArtFiles[] = {"svyb.oso",    "svybv.oso",  "mvybv.omo",  "mvyb.omo",
+                                     "irintro.ouu", "Irak1.oud",  "ustank.omo", "apache.omo",
+                                     "apache.oso",  "Irak2.oud"};
 
-// The player chooses Iraq, clicks past a picture's message should there be one, is shot by
-// the first helicopter and gives a name should the score make the hall of fame.
+// The player chooses Iraq and clicks through the two briefing pages and past the briefing's
+// and the battlefield's messages should there be any (a click to spare is a shot in the
+// battle's first second); is shot by a helicopter, clicks past the picture's message should
+// there be one and the defeat's message, and gives a name should the score make the hall of
+// fame.
 const std::string kJourney =
-    "until crosshairX=320\nclick left 360 250\nwait 500\nclick left 600 100\n"
-    "until playerDown=true\nwait 1000\ntype Pepa\nkey Enter\nwait 1000\nkey x\n";
+    "until crosshairX=320\nclick left 360 250\nwait 500\nclick left 600 100\nwait 500\n"
+    "click left 600 100\nwait 500\nclick left 600 100\nwait 500\nclick left 600 100\n"
+    "until playerDown=true\nuntil battleLoop=none\nwait 300\nclick left 320 284\nwait 600\n"
+    "click left 320 284\nwait 1000\ntype Pepa\nkey Enter\nwait 1000\nkey x\n";
 
 class BadDataFilesTest : public GameRun {
  protected:
