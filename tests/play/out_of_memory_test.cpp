@@ -39,12 +39,28 @@ const Journey kJourneys[] = {
          "click left 140 250\nwait 300\nkey k\nwait 300\n"
          "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nkey k\nwait 300\nkey x\n",
      "0"},
-    {"Iraq battle",
+    {"Iraq mission",
      kToMenu +
-         // The built-in player fights the battle; the hall of fame is closed without a name.
-         "click left 360 250\nbot on\nuntil battleLoop=battle\nuntil battleLoop=none\n"
-         "bot off\nwait 3000\nkey Esc\nwait 1000\nkey x\nwait 1000\nkey x\n",
+         // The two briefing pages; the built-in player fights the battle, the warning's OK, the
+         // built-in player against the bomber (or the defeat's OK); the leader's letter closed,
+         // the hall of fame closed without a name.
+         "click left 350 250\nwait 500\nclick left\nwait 500\nclick left\nbot on\n"
+         "until battleLoop=battle\nuntil battleLoop=none\nwait 200\nclick left 320 284\n"
+         "until battleLoop=boss playerDown=true tanksPassed=11\nuntil battleLoop=none\n"
+         "bot off\nwait 6000\nclick left 320 284\nwait 1000\nkey Esc\nwait 1000\nkey x\n"
+         "wait 1000\nkey x\n",
      "0"},
+    {"USA mission",
+     kToMenu +
+         // The two briefing pages; the built-in player fights the battle, the orders page, the
+         // built-in player against the snipers; the homecoming and the happy end closed, the
+         // hall of fame closed without a name.
+         "click left 460 250\nwait 300\nclick left 300 300\nwait 300\nclick left 300 300\n"
+         "bot on\nuntil battleLoop=battle\nuntil battleLoop=none\nwait 300\n"
+         "click left 300 300\nuntil battleLoop=boss playerDown=true\nuntil battleLoop=none\n"
+         "bot off\nwait 1000\nkey Enter\nwait 300\nclick left 300 300\nwait 1000\nkey Esc\n"
+         "wait 1000\nkey x\nwait 1000\nkey x\n",
+     "1"},
     {"leaders' duel",
      kToMenu +
          // Both boxes cleared, START: the computer plays both leaders to the winner, whose
