@@ -120,6 +120,50 @@ TEST_F(BadDataFilesTest, PicturesSpritesProgressAndHallOfFameBadInTurn) {
   }
 }
 
+// The pictures and sprites of the USA mission's way to its victory.
+constexpr const char* kUsaFiles[] = {"usaintro.ouu", "apaczs.ouu",  "USA1.oud",
+                                     "irtank.omo",   "mi24.omo",    "mi24.oso",
+                                     "bagdad1.ods",  "bagdad2.ods", "ck.omo",
+                                     "Bagdad3.oud"};
+
+// The USA mission, the built-in player fighting: clicks through the two briefing pages and
+// past any picture's message before the battle (a click to spare is a shot in its first
+// second); the orders page and a message after the battle; then Enter every second for the
+// messages and pages after the palace and the hall of fame, which gets an empty name.
+const std::string kUsaJourney =
+    "until crosshairX=320\nclick left 460 250\nwait 300\nclick left 300 300\nwait 300\n"
+    "click left 300 300\nwait 1500\nclick left 300 300\nwait 1500\nclick left 300 300\n"
+    "bot on\nuntil battleLoop=battle\nuntil battleLoop=none\nwait 300\nclick left 300 300\n"
+    "wait 1500\nclick left 300 300\nuntil battleLoop=boss playerDown=true\n"
+    "until battleLoop=none\nbot off\n" +
+    [] {
+      std::string keys;
+      for (int i = 0; i < 10; ++i) keys += "wait 1000\nkey Enter\n";
+      return keys;
+    }();
+
+TEST_F(BadDataFilesTest, UsaPicturesAndSpritesBadInTurn) {
+  options.maxTimeMs = 300'000;
+  for (const char* name : kUsaFiles) {
+    const std::filesystem::path path = gameDir / name;
+    const std::string good = ReadFile(std::filesystem::path(KELVO_GAME_DIR) / name);
+    for (Damage damage : kDamages) {
+      SCOPED_TRACE(std::string(name) + ", " + Name(damage));
+      for (const char* other : kUsaFiles)
+        WriteFile(gameDir / other, ReadFile(std::filesystem::path(KELVO_GAME_DIR) / other));
+      Damaged(path, good, damage);
+      WriteProgress("15\r\n1\r\n1\r\n");
+      Script(kUsaJourney);
+      std::string score;
+      Look(0, [&] { score = State("score"); });
+      Play();
+      ASSERT_TRUE(result.ended) << result.log;
+      EXPECT_EQ(result.exitCode, 0);
+      EXPECT_NE(score, "0");
+    }
+  }
+}
+
 // The duel's set-up picture and its four sprites, as the build made them.
 constexpr const char* kDuelFiles[] = {"dmintro.ouu", "bralov.oso", "tarnok.oso", "mrtvola.oso",
                                       "granat.omo"};
