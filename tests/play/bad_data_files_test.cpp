@@ -4,6 +4,7 @@
 // what it must, goes on, and ends as the player ends it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <random>
@@ -142,27 +143,35 @@ const std::string kUsaJourney =
       return keys;
     }();
 
-TEST_F(BadDataFilesTest, UsaPicturesAndSpritesBadInTurn) {
+// One file of the USA mission's way at a time, so that the files' long runs go side by side.
+class UsaFileBad : public BadDataFilesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(UsaFileBad, MissionPlaysOnWhateverTheDamage) {
   options.maxTimeMs = 300'000;
-  for (const char* name : kUsaFiles) {
-    const std::filesystem::path path = gameDir / name;
-    const std::string good = ReadFile(std::filesystem::path(KELVO_GAME_DIR) / name);
-    for (Damage damage : kDamages) {
-      SCOPED_TRACE(std::string(name) + ", " + Name(damage));
-      for (const char* other : kUsaFiles)
-        WriteFile(gameDir / other, ReadFile(std::filesystem::path(KELVO_GAME_DIR) / other));
-      Damaged(path, good, damage);
-      WriteProgress("15\r\n1\r\n1\r\n");
-      Script(kUsaJourney);
-      std::string score;
-      Look(0, [&] { score = State("score"); });
-      Play();
-      ASSERT_TRUE(result.ended) << result.log;
-      EXPECT_EQ(result.exitCode, 0);
-      EXPECT_NE(score, "0");
-    }
+  const std::filesystem::path path = gameDir / GetParam();
+  const std::string good = ReadFile(std::filesystem::path(KELVO_GAME_DIR) / GetParam());
+  for (Damage damage : kDamages) {
+    SCOPED_TRACE(Name(damage));
+    for (const char* other : kUsaFiles)
+      WriteFile(gameDir / other, ReadFile(std::filesystem::path(KELVO_GAME_DIR) / other));
+    Damaged(path, good, damage);
+    WriteProgress("15\r\n1\r\n1\r\n");
+    Script(kUsaJourney);
+    std::string score;
+    Look(0, [&] { score = State("score"); });
+    Play();
+    ASSERT_TRUE(result.ended) << result.log;
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_NE(score, "0");
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(UsaFiles, UsaFileBad, ::testing::ValuesIn(kUsaFiles),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           std::string name = info.param;
+                           std::replace(name.begin(), name.end(), '.', '_');
+                           return name;
+                         });
 
 // The duel's set-up picture and its four sprites, as the build made them.
 constexpr const char* kDuelFiles[] = {"dmintro.ouu", "bralov.oso", "tarnok.oso", "mrtvola.oso",
