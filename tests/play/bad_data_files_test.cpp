@@ -32,8 +32,8 @@ const char* Name(Damage damage) {
 }
 
 // The pictures and sprites of the way, as the build made them.
-constexpr const char* kArtFiles[] = {"svyb.oso",    "svybv.oso",  "mvybv.omo",  "mvyb.omo",
-                                     "irintro.ouu", "Irak1.oud",  "ustank.omo", "apache.omo",
+constexpr const char* kArtFiles[] = {"svyb.oso",    "svybv.oso", "mvybv.omo",  "mvyb.omo",
+                                     "irintro.ouu", "Irak1.oud", "ustank.omo", "apache.omo",
                                      "apache.oso",  "Irak2.oud"};
 
 // The player chooses Iraq and clicks through the two briefing pages and past the briefing's
@@ -122,10 +122,9 @@ TEST_F(BadDataFilesTest, PicturesSpritesProgressAndHallOfFameBadInTurn) {
 }
 
 // The pictures and sprites of the USA mission's way to its victory.
-constexpr const char* kUsaFiles[] = {"usaintro.ouu", "apaczs.ouu",  "USA1.oud",
-                                     "irtank.omo",   "mi24.omo",    "mi24.oso",
-                                     "bagdad1.ods",  "bagdad2.ods", "ck.omo",
-                                     "Bagdad3.oud"};
+constexpr const char* kUsaFiles[] = {"usaintro.ouu", "apaczs.ouu", "USA1.oud",    "irtank.omo",
+                                     "mi24.omo",     "mi24.oso",   "bagdad1.ods", "bagdad2.ods",
+                                     "ck.omo",       "Bagdad3.oud"};
 
 // The USA mission, the built-in player fighting: clicks through the two briefing pages and
 // past any picture's message before the battle (a click to spare is a shot in its first
