@@ -20,12 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// To the menu, and through it and the two briefing pages into the battle.
-const std::string kToMenu = "wait 11000\n";
+// To the menu, once it has placed its crosshair, and through it and the two briefing pages
+// into the battle.
+const std::string kToMenu = "until crosshairX=320\n";
 // The start-up cheat taken and kept, then the menu.
-const std::string kMachineGunToMenu = "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nwait 5000\n";
-// The menu's unlock cheat taken and kept.
-const std::string kMenuCheatToMenu = "wait 8000\nkey Q\nwait 500\nkey n\nwait 2500\n";
+const std::string kMachineGunToMenu =
+    "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\n";
+// The menu's unlock cheat taken and kept: Q during the title's upper row.
+const std::string kMenuCheatToMenu =
+    "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\n";
 const std::string kIntoBattle = "click left 350 250\nwait 500\nclick left\nwait 500\nclick left\n";
 
 // The built-in player lasts the four waves; its clicks and the cleaning up after the last tick

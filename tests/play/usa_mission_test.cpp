@@ -33,13 +33,14 @@ using replay::testing::ReadPng;
 const std::string kChooseUsa =
     "click left 460 250\nwait 300\nclick left 300 300\nwait 300\nclick left 300 300\n"
     "until battleLoop=battle\n";
-// The menu waits from 11 s on.
-const std::string kFromMenu = "wait 11000\n" + kChooseUsa;
+// The menu waits once it has placed its crosshair at the pointer.
+const std::string kFromMenu = "until crosshairX=320\n" + kChooseUsa;
 // Ctrl+K during the logo and "n" to keep it: the machine gun for the run; the menu comes later.
 const std::string kWithMachineGun =
-    "mouse 600 450\nwait 3000\nkey Ctrl+K\nwait 4600\nkey n\nwait 9000\n" + kChooseUsa;
-// Q during the title and "n" to keep it: every mission opened, progress 3.
-const std::string kWithMenuCheat = "wait 8000\nkey Q\nwait 500\nkey n\nwait 1000\n" + kChooseUsa;
+    "mouse 600 450\nwait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\n" + kChooseUsa;
+// Q during the title's upper row and "n" to keep it: every mission opened, progress 3.
+const std::string kWithMenuCheat =
+    "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\n" + kChooseUsa;
 
 // The built-in player wins the battle; the orders page, then the snipers.
 const std::string kToSnipers =
@@ -423,7 +424,7 @@ TEST_F(UsaMissionTest, MissingPicturesAreReportedAndTheMissionGoesOn) {
   for (const char* file : {"USA1.oud", "bagdad1.ods", "bagdad2.ods", "ck.omo"})
     ASSERT_TRUE(std::filesystem::remove(gameDir / file)) << file;
   PlayScript("kelvo", kProgress1,
-             "wait 11000\nclick left 460 250\nwait 300\nclick left 300 300\nwait 300\n"
+             "until crosshairX=320\nclick left 460 250\nwait 300\nclick left 300 300\nwait 300\n"
              "click left 300 300\nwait 1500\nshot missing.png\nclick left 300 300\n"
              "until battleLoop=battle\n" +
                  kToSnipers + "shot palace.png\n" + kCelebrate + kHallOfFame);
