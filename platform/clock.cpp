@@ -30,6 +30,14 @@ std::uint32_t TicksToTimeOfDayMs(std::uint32_t ticks) {
                                     kTimerHz);
 }
 
+std::uint64_t NextClockStepUs(std::uint32_t startOfDayMs, std::uint64_t nowUs) {
+  // Tick k starts at the first microsecond x after midnight with x * kTimerHz >= k * counts.
+  constexpr std::uint64_t kCountsUs = kCountsPerTick * 1'000'000;
+  const std::uint64_t startUs = std::uint64_t{startOfDayMs} * 1000;
+  const std::uint64_t next = (startUs + nowUs) * kTimerHz / kCountsUs + 1;
+  return (next * kCountsUs + kTimerHz - 1) / kTimerHz - startUs;
+}
+
 void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
              std::uint16_t& hundredths) {
   platform::CurrentHost().Poll();

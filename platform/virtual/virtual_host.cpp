@@ -1,19 +1,45 @@
 #include "platform/virtual/virtual_host.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "platform/clock.h"
+#include "platform/program_end.h"
+#include "platform/screen.h"
 
 namespace platform {
 
 VirtualHost::VirtualHost(std::uint32_t startTimeOfDayMs) : startTimeOfDayMs_(startTimeOfDayMs) {}
 
 void VirtualHost::Poll() {
+  const bool idle = !newsForNextPoll_ && CurrentDisplay().version == settledVersion_;
+  idlePolls_ = idle ? idlePolls_ + 1 : 0;
   RunDueActions();
-  AdvanceTo(nowUs_ + pollQuantumUs_);
+  AdvanceTo(idlePolls_ > kIdlePollsBeforeJump ? IdleTargetUs() : nowUs_ + pollQuantumUs_);
+  Settle();
 }
 
 void VirtualHost::Delay(std::uint32_t ms) {
+  idlePolls_ = 0;
   RunDueActions();
   AdvanceTo(nowUs_ + std::uint64_t{ms} * 1000);
+  Settle();
+}
+
+void VirtualHost::Settle() {
+  newsForNextPoll_ = inputGiven_;
+  inputGiven_ = false;
+  settledVersion_ = CurrentDisplay().version;
+  if (closed_) Halt(0);
+}
+
+std::uint64_t VirtualHost::IdleTargetUs() const {
+  std::uint64_t target = dos::NextClockStepUs(startTimeOfDayMs_, nowUs_);
+  for (const auto& [when, action] : actions_) {
+    if (when.first >= target) break;
+    if (action.kind == ActionKind::kInput) return std::max(when.first, nowUs_);
+  }
+  return target;
 }
 
 void VirtualHost::SpeakerChanged(int hz) { tones_.push_back({nowUs_, hz}); }
@@ -24,8 +50,8 @@ void VirtualHost::ProgramEnded(int code) {
   endedAtUs_ = nowUs_;
 }
 
-void VirtualHost::At(std::uint64_t atUs, std::function<void()> action) {
-  actions_.emplace(std::make_pair(atUs, sequence_++), std::move(action));
+void VirtualHost::At(std::uint64_t atUs, std::function<void()> action, ActionKind kind) {
+  actions_.emplace(std::make_pair(atUs, sequence_++), Action{std::move(action), kind});
 }
 
 void VirtualHost::AdvanceTo(std::uint64_t targetUs) {
@@ -42,10 +68,13 @@ void VirtualHost::AdvanceTo(std::uint64_t targetUs) {
 }
 
 void VirtualHost::RunDueActions() {
-  while (!actions_.empty() && actions_.begin()->first.first <= nowUs_) {
-    auto node = actions_.extract(actions_.begin());
-    node.mapped()();
-  }
+  while (!actions_.empty() && actions_.begin()->first.first <= nowUs_) RunFirstAction();
+}
+
+void VirtualHost::RunFirstAction() {
+  auto node = actions_.extract(actions_.begin());
+  if (node.mapped().kind == ActionKind::kInput) inputGiven_ = true;
+  node.mapped().run();
 }
 
 }  // namespace platform

@@ -63,7 +63,9 @@ class Player {
                    [this, &command] { Buttons(buttons_ & ~command.button); });
           break;
         default:
-          host_.At(atUs, [this, i] { Run(i); });
+          host_.At(atUs, [this, i] { Run(i); },
+                   command.Observes() ? platform::VirtualHost::ActionKind::kLook
+                                      : platform::VirtualHost::ActionKind::kInput);
           break;
       }
     }
