@@ -5,31 +5,27 @@
 
 #include "platform/clock.h"
 #include "platform/program_end.h"
-#include "platform/screen.h"
 
 namespace platform {
 
 VirtualHost::VirtualHost(std::uint32_t startTimeOfDayMs) : startTimeOfDayMs_(startTimeOfDayMs) {}
 
 void VirtualHost::Poll() {
-  const bool idle = !newsForNextPoll_ && CurrentDisplay().version == settledVersion_;
-  idlePolls_ = idle ? idlePolls_ + 1 : 0;
+  const bool jump = idle_.PollMayJump();
   RunDueActions();
-  AdvanceTo(idlePolls_ > kIdlePollsBeforeJump ? IdleTargetUs() : nowUs_ + pollQuantumUs_);
+  AdvanceTo(jump ? IdleTargetUs() : nowUs_ + pollQuantumUs_);
   Settle();
 }
 
 void VirtualHost::Delay(std::uint32_t ms) {
-  idlePolls_ = 0;
+  idle_.DelayStarts();
   RunDueActions();
   AdvanceTo(nowUs_ + std::uint64_t{ms} * 1000);
   Settle();
 }
 
 void VirtualHost::Settle() {
-  newsForNextPoll_ = inputGiven_;
-  inputGiven_ = false;
-  settledVersion_ = CurrentDisplay().version;
+  idle_.Settle();
   if (closed_) Halt(0);
 }
 
@@ -73,7 +69,7 @@ void VirtualHost::RunDueActions() {
 
 void VirtualHost::RunFirstAction() {
   auto node = actions_.extract(actions_.begin());
-  if (node.mapped().kind == ActionKind::kInput) inputGiven_ = true;
+  if (node.mapped().kind == ActionKind::kInput) idle_.InputGiven();
   node.mapped().run();
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/idle_polls.h"
 
 namespace platform {
 
@@ -76,10 +77,7 @@ class VirtualHost final : public Host {
   std::uint64_t sequence_ = 0;
   std::multimap<std::pair<std::uint64_t, std::uint64_t>, Action> actions_;
   std::vector<ToneChange> tones_;
-  bool inputGiven_ = false;      // input ran since the last poll or delay ended
-  bool newsForNextPoll_ = true;  // the last poll or delay gave input: the next is not idle
-  int idlePolls_ = 0;            // polls in a row that found nothing new
-  std::uint64_t settledVersion_ = 0;
+  IdlePolls idle_;
   bool closed_ = false;
   bool ended_ = false;
   int exitCode_ = 0;
