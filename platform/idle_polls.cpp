@@ -8,7 +8,11 @@ namespace platform {
 bool IdlePolls::PollMayJump() {
   const bool idle = !news_ && CurrentDisplay().version == version_;
   count_ = idle ? count_ + 1 : 0;
-  return count_ > kIdlePollsBeforeJump;
+  if (count_ <= kIdlePollsBeforeJump) return false;
+  // The polls after a jump start a new row: a loop that reads the clock in only one of its
+  // polls still sees every step.
+  count_ = 0;
+  return true;
 }
 
 void IdlePolls::Settle() {

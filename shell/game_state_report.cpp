@@ -63,6 +63,9 @@ std::string GameStateReport() {
   r.Add("weakPointsLeft", long{game.weakPointsLeft});
   r.Add("playerDown", game.playerDown);
   r.Add("buttonReleased", game.buttonReleased);
+  r.Add("battleLoop", std::string(game.battleLoop == BattleLoop::Battle ? "battle"
+                                  : game.battleLoop == BattleLoop::Boss ? "boss"
+                                                                        : "none"));
   r.Add("counter", long{game.counter});
   r.Add("tickStart", game.tickStart);
   r.Add("tickNow", game.tickNow);

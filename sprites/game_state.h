@@ -31,6 +31,9 @@ struct HillPoint {
 // The mission chosen in the menu.
 enum class Mission : std::uint8_t { None = 0, Iraq = 1, Usa = 2, Duel = 3 };
 
+// Which of the battle's two loops runs now.
+enum class BattleLoop : std::uint8_t { None, Battle, Boss };
+
 constexpr int kTargetSlots = 5;
 constexpr int kWeakPoints = 8;
 constexpr int kHillPoints = 5;
@@ -52,6 +55,9 @@ struct GameState {
   std::uint8_t weakPointsLeft = 0;
   bool playerDown = false;
   bool buttonReleased = false;      // the fire latch
+  // Set by the loops themselves, for a player that watches the game from outside (the replay
+  // runner's); the game never reads it.
+  BattleLoop battleLoop = BattleLoop::None;
   std::uint16_t counter = 0;
   TimeOfDay tickStart;
   TimeOfDay tickNow;

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "platform/sound.h"
 #include "sprites/picture_kinds.h"
 #include "support/beep.h"
 #include "support/io_check.h"
@@ -16,7 +17,9 @@ void LoadSprite(SpriteBuffer& buffer, std::string_view fileName) {
   const std::uint32_t size = BlockBytes(*kind);
   // Asked on every load, also into a block that is already there.
   if (heap::MaxAvail() < size) {
-    Beep(440, 440);
+    Tone(440);
+    snd::Delay(440);
+    snd::NoSound();
     return;
   }
   dos::RecordFile file;

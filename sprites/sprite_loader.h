@@ -8,8 +8,9 @@
 
 // Fills `buffer` from a sprite file (".omo", ".oso", ".ovo" or ".ods"): allocates the block
 // when the buffer is empty, else reads into the block that is there. Too little free memory
-// gives a 440 Hz tone; a file that cannot be opened leaves its DOS error in LastError. On any
-// failure the buffer stays as it was.
+// gives a 440 ms warning, a 440 Hz tone when sound is on (a sound effect like the others); a
+// file that cannot be opened leaves its DOS error in LastError. On any failure the buffer stays
+// as it was.
 void LoadSprite(SpriteBuffer& buffer, std::string_view fileName);
 
 // Puts the sprite with its top-left corner at (x, y) in copy mode; an empty buffer draws nothing.

@@ -13,6 +13,7 @@ VirtualHost::VirtualHost(std::uint32_t startTimeOfDayMs) : startTimeOfDayMs_(sta
 void VirtualHost::Poll() {
   const bool jump = idle_.PollMayJump();
   RunDueActions();
+  if (pollHook_) pollHook_();
   AdvanceTo(jump ? IdleTargetUs() : nowUs_ + pollQuantumUs_);
   Settle();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/host.h"
@@ -40,6 +41,11 @@ class VirtualHost final : public Host {
   // has already passed). Actions due at the same time run in the order they were given.
   void At(std::uint64_t atUs, std::function<void()> action, ActionKind kind = ActionKind::kInput);
   void SetPollQuantumUs(std::uint32_t quantumUs) { pollQuantumUs_ = quantumUs; }
+  // Runs `hook` at every poll, after the actions due and before time moves on: a player that
+  // watches the program (the replay runner's) acts there, where the program reads its input.
+  void SetPollHook(std::function<void()> hook) { pollHook_ = std::move(hook); }
+  // The hook gave the program input: the poll was not idle.
+  void HookGaveInput() { idle_.InputGiven(); }
   // Polls and delays throw RunStopped once virtual time would pass `limitUs`.
   void SetTimeLimitUs(std::uint64_t limitUs) { limitUs_ = limitUs; }
   // The window is closed: the program ends with code 0 at the end of the current or next poll
@@ -76,6 +82,7 @@ class VirtualHost final : public Host {
   std::uint64_t limitUs_ = UINT64_MAX;
   std::uint64_t sequence_ = 0;
   std::multimap<std::pair<std::uint64_t, std::uint64_t>, Action> actions_;
+  std::function<void()> pollHook_;
   std::vector<ToneChange> tones_;
   IdlePolls idle_;
   bool closed_ = false;

@@ -234,12 +234,13 @@ TEST_F(MainMenuTest, IraqButtonLeadsToTheHallOfFameWhereTheNameIsStored) {
     UseEdition(edition);
     std::filesystem::remove(gameDir / "Hiscores.dat");
     std::filesystem::remove(ProgressFile());
-    Script(kToMenu + "click left 360 250\nwait 1000\ntype Pepa Novak\nkey Enter\nwait 1000\n"
-                     "key x\n");
+    // A click past the missing battlefield picture, then the first helicopter shoots.
+    Script(kToMenu + "click left 360 250\nwait 500\nclick left 600 100\nuntil playerDown=true\n"
+                     "wait 1000\ntype Pepa Novak\nkey Enter\nwait 1000\nkey x\n");
     std::string mission;
     Pixels hall{};
-    Look(kMenuMs + 1500, [&] { mission = State("mission"); });
-    Look(kMenuMs + 2000, [&] { hall = Screen(); });
+    Look(1500, [&] { mission = State("mission"); });
+    Look(2000, [&] { hall = Screen(); });
     Play();
     ASSERT_TRUE(result.ended) << edition;
     EXPECT_EQ(result.exitCode, 0);

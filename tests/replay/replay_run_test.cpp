@@ -45,7 +45,7 @@ class ReplayRun : public ::testing::Test {
                    std::function<std::string()> state = {}) {
     const ParsedScript parsed = ParseScript(scriptText, scratch.Path());
     EXPECT_TRUE(parsed.errors.empty()) << parsed.errors.front().ToString();
-    options.program = Program{"test", std::move(body), std::move(state)};
+    options.program = Program{"test", std::move(body), std::move(state), {}};
     return RunReplay(options, parsed.script);
   }
 

@@ -49,17 +49,20 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"shot nowhere/a.png", 1, "no folder"}, BadLine{"text a b", 1, "text takes"},
         BadLine{"state nowhere/s.txt", 1, "no folder"}, BadLine{"text .", 1, "not a file name"},
         BadLine{"until now", 1, "until takes \"exit\""},
+        BadLine{"until =5", 1, "until takes \"exit\""},
+        BadLine{"until exit\nuntil score=1", 2, "cannot follow until exit"},
+        BadLine{"bot maybe", 1, "bot takes on or off"}, BadLine{"bot", 1, "bot takes"},
         BadLine{"Key Enter", 1, "unknown command \"Key\""},
         BadLine{"\n\n# a comment\n  wait 10\n\nfly 5", 6, "unknown command \"fly\""},
         BadLine{"wait 1\r\nkey Enter\r\nkey Nope\r\n", 3, "unknown key \"Nope\""}));
 
 TEST(ScriptParser, ReportsEveryBadLine) {
-  const ParsedScript parsed = ParseScript("key Enter\nkey X Y\nwait 5\nmouse\nbot on\n", ".");
+  const ParsedScript parsed = ParseScript("key Enter\nkey X Y\nwait 5\nmouse\nfly on\n", ".");
   std::vector<std::string> lines;
   for (const ScriptError& error : parsed.errors) lines.push_back(error.ToString());
   EXPECT_EQ(lines, (std::vector<std::string>{"line 2: key takes one key name",
                                              "line 4: mouse takes X Y",
-                                             "line 5: unknown command \"bot\""}));
+                                             "line 5: unknown command \"fly\""}));
 }
 
 // The script's clock: wait, click and type move it on; everything else happens at the time
@@ -152,6 +155,24 @@ TEST(ScriptParser, CallsGoAfterTheCommandsOfTheirTimeAndBeforeUntilExit) {
                        {CommandKind::Call, 500},
                        {CommandKind::Text, 10}}));
   EXPECT_EQ(script.commands.back().path, std::filesystem::current_path() / "t.txt");
+}
+
+// Each `until FIELD=VALUE` ends a segment; the clock of the next starts at 0.
+TEST(ScriptParser, UntilOnTheStateStartsANewSegment) {
+  const ParsedScript parsed = ParseScript(
+      "bot on\nwait 100\nuntil activeSlots=4 playerDown=true\nwait 30\nbot off\n", ".");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
+  const Script& script = parsed.script;
+  ASSERT_EQ(script.untils.size(), 1u);
+  EXPECT_EQ(script.untils[0].atMs, 100u);
+  EXPECT_EQ(script.untils[0].lines,
+            (std::vector<std::string>{"activeSlots=4", "playerDown=true"}));
+  ASSERT_EQ(script.commands.size(), 2u);
+  EXPECT_TRUE(script.commands[0].on);
+  EXPECT_EQ(script.commands[0].segment, 0);
+  EXPECT_FALSE(script.commands[1].on);
+  EXPECT_EQ(script.commands[1].segment, 1);
+  EXPECT_EQ(script.commands[1].atMs, 30u);
 }
 
 }  // namespace

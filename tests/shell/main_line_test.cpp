@@ -12,6 +12,10 @@ namespace {
 
 using MainLineTest = GameRun;
 
+// In the Iraq battle: a click past the message of the missing battlefield picture, then
+// nothing until the first helicopter has shot the player.
+constexpr const char* kShotDown = "wait 500\nclick left 600 100\nuntil playerDown=true\n";
+
 // Well after the logo screen: the start-up is over.
 constexpr std::uint64_t kAfterStartMs = 8000;
 
@@ -67,21 +71,23 @@ TEST_F(MainLineTest, NoMemoryForTheCrosshairStopsTheProgram) {
 TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   WriteFile(gameDir / "mvybv.omo", std::string(gfx::ImageBytes(30, 30), '\0'));
   WriteFile(gameDir / "MVYB.OMO", std::string(gfx::ImageBytes(30, 30), '\0'));
-  // " za Irák  " in the menu, then an empty name and a key in the hall of fame.
-  Script("wait 11000\nclick left 360 250\nwait 1000\nkey Enter\nwait 1000\nkey x\n");
+  // " za Irák  " in the menu, a click past the missing battlefield picture, the player shot,
+  // then an empty name and a key in the hall of fame.
+  Script(std::string("wait 11000\nclick left 360 250\n") + kShotDown +
+         "wait 1000\nkey Enter\nwait 1000\nkey x\n");
   Play();
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_FALSE(gfx::InGraphicsMode());
   EXPECT_EQ(State("smallFlashSprite"), "loaded");
   EXPECT_EQ(State("smallBlastSprite"), "loaded");
-  EXPECT_EQ(State("playerDown"), "false");
   EXPECT_EQ(State("mission"), "1");
 }
 
 // The duel, a kept machine gun and the menu cheat each keep the run out of the hall of fame:
 // once the mission returns the graphics close and the program ends, asking for no name and
-// writing no "Hiscores.dat". (A click takes 50 ms of the script's clock.)
+// writing no "Hiscores.dat". (A click takes 50 ms of the script's clock; the duel ends at
+// once for now.)
 TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
   const struct {
     const char* name;
@@ -94,20 +100,23 @@ TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
   } cases[] = {
       {"duel", "15\r\n1\r\n2\r\n", "wait 11000\nclick left 570 250\n", 11000, "3", "false", "2"},
       {"machine gun", "15\r\n1\r\n0\r\n",
-       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nwait 5000\nclick left 360 250\n", 12600, "1",
+       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nwait 5000\nclick left 360 250\n", 0, "1",
        "true", "0"},
       {"menu cheat", "15\r\n1\r\n0\r\n",
-       "wait 8000\nkey Q\nwait 500\nkey n\nwait 2500\nclick left 360 250\n", 11000, "1", "false",
+       "wait 8000\nkey Q\nwait 500\nkey n\nwait 2500\nclick left 360 250\n", 0, "1", "false",
        "3"},
   };
   for (const auto& c : cases) {
     WriteProgress(c.progressFile);
     // Were the hall of fame shown, Enter would store a name and the key would close it.
-    Script(std::string(c.toTheMission) + "wait 1000\nkey Enter\nwait 1000\nkey x\n");
+    Script(std::string(c.toTheMission) + (c.clickMs == 0 ? kShotDown : "") +
+           "wait 1000\nkey Enter\nwait 1000\nkey x\n");
     Play();
     ASSERT_TRUE(result.ended) << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
-    EXPECT_EQ(result.endUs / 1000, c.clickMs + 50) << c.name;
+    if (c.clickMs != 0) {
+      EXPECT_EQ(result.endUs / 1000, c.clickMs + 50) << c.name;
+    }
     EXPECT_FALSE(gfx::InGraphicsMode()) << c.name;
     EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat")) << c.name;
     EXPECT_EQ(State("mission"), c.mission) << c.name;

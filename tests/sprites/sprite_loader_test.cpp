@@ -6,6 +6,7 @@
 #include "platform/heap.h"
 #include "sprite_file_fixture.h"
 #include "support/io_check.h"
+#include "support/sound_switch.h"
 
 namespace {
 
@@ -86,6 +87,15 @@ TEST_F(LoadSpriteTest, TooLittleMemoryBeepsAndKeepsTheBuffer) {
   LoadSprite(empty, "new.oso");
   EXPECT_EQ(empty, nullptr);
   EXPECT_EQ(TonesAt(440), 2);
+
+  // With sound off the warning is silent but takes as long.
+  bool soundOff = false;
+  BindSoundSwitch(&soundOff);
+  const std::uint64_t silentStart = host_.NowUs();
+  LoadSprite(empty, "new.oso");
+  EXPECT_EQ(TonesAt(440), 2);
+  EXPECT_GE(host_.NowUs() - silentStart, 440'000u);
+  BindSoundSwitch(nullptr);
 }
 
 TEST_F(LoadSpriteTest, MissingFileLeavesTheBufferAndTheErrorCode) {

@@ -53,8 +53,9 @@ class ToolkitTest : public ::testing::Test {
     if (!driverDir_.empty()) std::filesystem::remove_all(driverDir_);
   }
 
-  void StartMachine(std::size_t heapBytes) {
-    host_ = std::make_unique<platform::VirtualHost>();
+  void StartMachine(std::size_t heapBytes,
+                    std::uint32_t clockMs = platform::VirtualHost::kNoon) {
+    host_ = std::make_unique<platform::VirtualHost>(clockMs);
     // A dialog that never ends fails its test instead of hanging it.
     host_->SetTimeLimitUs(120'000 * kMs);
     platform::MachineConfig config;

@@ -18,7 +18,14 @@ namespace fs = std::filesystem;
 constexpr std::string_view kUsage =
     "usage: kelvo-replay [--program kelvo|kelvobhc|uninstall] [--game-dir DIR]\n"
     "                    [--config-dir DIR] [--clock HH:MM:SS.hh] [--seed N] [--heap BYTES]\n"
-    "                    [--no-mouse] [--adapter CODE] [--max-time SECONDS] [--trace] SCRIPT\n";
+    "                    [--no-mouse] [--adapter CODE] [--max-time SECONDS] [--trace] SCRIPT\n"
+    "script lines:\n"
+    "  wait MS | key NAME | type TEXT | mouse X Y | press|release left|right|middle\n"
+    "  click BUTTON [X Y] | shot FILE.png | text FILE | state FILE\n"
+    "  bot on|off                      a built-in player plays the battles and boss phases\n"
+    "  until FIELD=VALUE [FIELD=VALUE]  wait until a line of the state report reads so;\n"
+    "                                  the script's clock starts again at 0 from then\n"
+    "  until exit                      what follows happens once the program has ended\n";
 
 // Far beyond any game, small enough that microseconds of it fit 64 bits.
 constexpr std::uint64_t kLongestMaxTimeMs = 1'000'000'000'000ull;

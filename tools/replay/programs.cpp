@@ -3,6 +3,7 @@
 #ifdef KELVO_HAVE_SHELL
 #include "shell/game_state_report.h"
 #include "shell/main_line.h"
+#include "tools/replay/battle_sight.h"
 #endif
 #ifdef KELVO_HAVE_UNINSTALL
 #include "uninstall/uninstall_main.h"
@@ -12,13 +13,15 @@ namespace replay {
 
 std::optional<Program> FindProgram(std::string_view name) {
 #ifdef KELVO_HAVE_SHELL
-  if (name == "kelvo") return Program{"kelvo", [] { KelvoMain(Edition::Kelvo); }, GameStateReport};
+  if (name == "kelvo")
+    return Program{"kelvo", [] { KelvoMain(Edition::Kelvo); }, GameStateReport, BattleSight};
   if (name == "kelvobhc")
-    return Program{"kelvobhc", [] { KelvoMain(Edition::KelvoBhc); }, GameStateReport};
+    return Program{"kelvobhc", [] { KelvoMain(Edition::KelvoBhc); }, GameStateReport,
+                   BattleSight};
 #endif
 #ifdef KELVO_HAVE_UNINSTALL
   // The uninstaller keeps no state beyond the progress file it deletes.
-  if (name == "uninstall") return Program{"uninstall", UninstallMain, {}};
+  if (name == "uninstall") return Program{"uninstall", UninstallMain, {}, {}};
 #endif
   (void)name;
   return std::nullopt;

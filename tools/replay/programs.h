@@ -7,12 +7,15 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/replay/bot.h"
+
 namespace replay {
 
 struct Program {
   std::string name;
   std::function<void()> body;           // the program's entry, run through RunProgram
   std::function<std::string()> state;   // its state report; empty: the state file stays empty
+  std::function<BotSight()> sight;      // what the built-in player sees; empty: it sees nothing
 };
 
 // "kelvo", "kelvobhc" and "uninstall", as far as this build has them; nullopt otherwise.

@@ -6,6 +6,7 @@
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
+#include "tools/replay/bot.h"
 #include "tools/replay/observations.h"
 #include "tools/replay/run_folders.h"
 
@@ -34,20 +35,57 @@ class CurrentDirGuard {
   fs::path dir_;
 };
 
+// `line` is one of the report's lines.
+bool HasLine(const std::string& report, const std::string& line) {
+  std::size_t start = 0;
+  while (start < report.size()) {
+    std::size_t end = report.find('\n', start);
+    if (end == std::string::npos) end = report.size();
+    if (report.compare(start, end - start, line) == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 // Carries out the script's commands on the machine: as timed actions of the host while the
-// program runs, and the looks not reached once it is over.
-class Player {
+// program runs, segment after segment as their `until` conditions hold, with the built-in
+// player's hand on the mouse between them; and the looks not reached once it is over.
+class Player final : public BotHands {
  public:
   Player(const Script& script, const Program& program, platform::VirtualHost& host,
          ReplayResult& result)
       : script_(script), program_(program), host_(host), result_(result),
         done_(script.commands.size(), false) {}
 
-  void Schedule() {
+  void Start() {
+    host_.SetPollHook([this] { OnPoll(); });
+    Schedule(0, 0);
+  }
+
+  void ObserveRest() {
+    for (std::size_t i = 0; i < script_.commands.size(); ++i)
+      if (!done_[i] && script_.commands[i].Observes()) Run(i);
+  }
+
+  void MoveTo(int x, int y) override {
+    x_ = x;
+    y_ = y;
+    placed_ = true;
+    platform::SetHostPointer(x_, y_, buttons_);
+  }
+
+  void Left(bool down) override { Buttons(down ? buttons_ | 1 : buttons_ & ~1); }
+
+ private:
+  // How often a waiting `until` looks at the state.
+  static constexpr std::uint64_t kUntilCheckUs = 10 * kUsPerMs;
+
+  // The segment's commands at their times from `startUs`, and its `until` after them.
+  void Schedule(int segment, std::uint64_t startUs) {
     for (std::size_t i = 0; i < script_.commands.size(); ++i) {
       const Command& command = script_.commands[i];
-      if (command.afterExit) continue;
-      const std::uint64_t atUs = command.atMs * kUsPerMs;
+      if (command.afterExit || command.segment != segment) continue;
+      const std::uint64_t atUs = startUs + command.atMs * kUsPerMs;
       switch (command.kind) {
         case CommandKind::Type:
           for (std::size_t k = 0; k < command.keys.size(); ++k)
@@ -69,14 +107,33 @@ class Player {
           break;
       }
     }
+    if (segment < static_cast<int>(script_.untils.size())) {
+      host_.At(startUs + script_.untils[segment].atMs * kUsPerMs, [this, segment] {
+        waiting_ = segment;
+        nextCheckUs_ = host_.NowUs();
+      });
+    }
   }
 
-  void ObserveRest() {
-    for (std::size_t i = 0; i < script_.commands.size(); ++i)
-      if (!done_[i] && script_.commands[i].Observes()) Run(i);
+  void OnPoll() {
+    if (bot_.On() && program_.sight) {
+      bot_.Step(host_.NowUs(), program_.sight(), *this);
+      host_.HookGaveInput();
+    }
+    if (waiting_ < 0 || host_.NowUs() < nextCheckUs_) return;
+    nextCheckUs_ = host_.NowUs() + kUntilCheckUs;
+    if (!program_.state) return;
+    const std::string report = program_.state();
+    for (const std::string& line : script_.untils[waiting_].lines) {
+      if (HasLine(report, line)) {
+        const int next = waiting_ + 1;
+        waiting_ = -1;
+        Schedule(next, host_.NowUs());
+        return;
+      }
+    }
   }
 
- private:
   void Run(std::size_t i) {
     done_[i] = true;
     const Command& command = script_.commands[i];
@@ -106,6 +163,9 @@ class Player {
       case CommandKind::Call:
         command.call();
         break;
+      case CommandKind::Bot:
+        bot_.SetOn(command.on, *this);
+        break;
       case CommandKind::Type:
       case CommandKind::Click:
         break;  // scheduled as their single steps
@@ -117,13 +177,6 @@ class Player {
     if (!pushed)
       Warn(command, "a key was lost at " + WholeMs(host_.NowUs()) +
                         " ms: the keyboard buffer is full");
-  }
-
-  void MoveTo(int x, int y) {
-    x_ = x;
-    y_ = y;
-    placed_ = true;
-    platform::SetHostPointer(x_, y_, buttons_);
   }
 
   // A button before any move acts where the driver's pointer is.
@@ -151,6 +204,9 @@ class Player {
   platform::VirtualHost& host_;
   ReplayResult& result_;
   std::vector<bool> done_;
+  Bot bot_;
+  int waiting_ = -1;  // the segment whose `until` is being waited for
+  std::uint64_t nextCheckUs_ = 0;
   int x_ = 0, y_ = 0, buttons_ = 0;
   bool placed_ = false;
 };
@@ -193,7 +249,7 @@ ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
 
   ReplayResult result;
   Player player(script, options.program, host, result);
-  player.Schedule();
+  player.Start();
   try {
     result.exitCode = platform::RunProgram(options.program.body);
     result.ended = true;

@@ -2,7 +2,8 @@
 //
 // One command a line, `#` starts a comment line; any command but `type` may end in a comment
 // that starts with " #". The script's clock starts at 0 and only `wait`, `click` and `type`
-// move it on; every other command happens at the script's time of its line.
+// move it on; every other command happens at the script's time of its line. An `until` with
+// conditions on the state starts the clock again at 0 from the moment one of them holds.
 //   wait MS                          the script's clock moves on MS milliseconds
 //   key NAME                         a character, or Enter, Esc, F1, Ctrl+K, Alt+F4, ...
 //   type TEXT                        each character a key, 10 ms apart (TEXT is UTF-8)
@@ -12,6 +13,9 @@
 //   shot FILE.png                    the screen as the player sees it
 //   text FILE                        the text screen as 25 lines of UTF-8
 //   state FILE                       the program's state report as name=value lines
+//   bot on|off                       the built-in player plays the battles and boss phases
+//   until FIELD=VALUE [FIELD=VALUE]  wait until a line of the state report reads so (any one
+//                                    of them; checked every 10 ms of the program's time)
 //   until exit                       what follows happens once the program has ended
 #pragma once
 
@@ -37,16 +41,20 @@ struct Keystroke {
   bool operator==(const Keystroke&) const = default;
 };
 
-enum class CommandKind { Key, Type, Mouse, Press, Release, Click, Shot, Text, State, Call };
+enum class CommandKind {
+  Key, Type, Mouse, Press, Release, Click, Shot, Text, State, Call, Bot
+};
 
 struct Command {
   CommandKind kind = CommandKind::Key;
   int line = 0;               // line of the script; 0 for a command added in C++
-  std::uint64_t atMs = 0;     // the script's time of the command
+  int segment = 0;            // how many `until FIELD=VALUE` lines come before it
+  std::uint64_t atMs = 0;     // the script's time of the command, from its segment's start
   bool afterExit = false;     // follows `until exit`
   std::vector<Keystroke> keys;  // Key: one; Type: one per character
   int button = 0;             // host button bit: 1 left, 2 right, 4 middle
   bool moves = false;         // Mouse, and Click with a position
+  bool on = false;            // Bot
   int x = 0, y = 0;
   std::filesystem::path path;      // Shot, Text, State: absolute
   std::function<void()> call;      // Call: a look at the machine from a C++ test
@@ -55,12 +63,22 @@ struct Command {
   bool Observes() const;
 };
 
+// An `until FIELD=VALUE ...` line: the segment before it ends when one of its lines is a line
+// of the state report.
+struct StateCondition {
+  int line = 0;
+  std::uint64_t atMs = 0;          // the script's time of the line, in its segment
+  std::vector<std::string> lines;  // "FIELD=VALUE"
+};
+
 struct Script {
   std::vector<Command> commands;  // in the order they happen
+  std::vector<StateCondition> untils;  // untils[k] ends segment k
   std::uint64_t endMs = 0;        // the script's clock after its last line
 
   // Adds a look at the machine at `atMs` of the script's time (after the commands of that
-  // time); like `shot`, it still runs once the program has ended if it was not reached.
+  // time) in its last segment, so after the last `until FIELD=VALUE`; like `shot`, it still
+  // runs once the program has ended if it was not reached.
   void AddCall(std::uint64_t atMs, std::function<void()> call);
 };
 

@@ -52,8 +52,8 @@ bool EndsWithPng(std::string_view name) {
 // Parses one line into `command`; returns the error message, empty when the line is good.
 class LineParser {
  public:
-  LineParser(const std::filesystem::path& baseDir, std::uint64_t& clockMs)
-      : baseDir_(baseDir), clockMs_(clockMs) {}
+  LineParser(const std::filesystem::path& baseDir, std::uint64_t& clockMs, Script& script)
+      : baseDir_(baseDir), clockMs_(clockMs), script_(script) {}
 
   // `word` is the command, `rest` everything after it, `args` the words of `rest` up to a
   // comment.
@@ -110,10 +110,19 @@ class LineParser {
         return "shot writes a .png file";
       return File(args[0], command);
     }
-    if (word == "until") {
-      if (args.size() != 1 || args[0] != "exit") return "until takes \"exit\"";
-      untilExit = true;
+    if (word == "bot") {
+      if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
+        return "bot takes on or off";
+      command.kind = CommandKind::Bot;
+      command.on = args[0] == "on";
       return {};
+    }
+    if (word == "until") {
+      if (args.size() == 1 && args[0] == "exit") {
+        untilExit = true;
+        return {};
+      }
+      return Until(args, command);
     }
     return "unknown command \"" + std::string(word) + "\"";
   }
@@ -121,6 +130,23 @@ class LineParser {
  private:
   // A day: far beyond any run's time limit, small enough that the clock cannot overflow.
   static constexpr std::uint64_t kLongestWaitMs = 24ull * 3600 * 1000;
+
+  std::string Until(const std::vector<std::string_view>& args, const Command& command) {
+    if (command.afterExit) return "until FIELD=VALUE cannot follow until exit";
+    StateCondition condition;
+    condition.line = command.line;
+    condition.atMs = clockMs_;
+    for (std::string_view arg : args) {
+      const std::size_t equals = arg.find('=');
+      if (equals == 0 || equals == std::string_view::npos)
+        return "until takes \"exit\" or FIELD=VALUE conditions";
+      condition.lines.emplace_back(arg);
+    }
+    if (condition.lines.empty()) return "until takes \"exit\" or FIELD=VALUE conditions";
+    script_.untils.push_back(std::move(condition));
+    clockMs_ = 0;
+    return {};
+  }
 
   std::string Type(std::string_view rest, Command& command) {
     command.kind = CommandKind::Type;
@@ -172,6 +198,7 @@ class LineParser {
 
   const std::filesystem::path& baseDir_;
   std::uint64_t& clockMs_;
+  Script& script_;
 };
 
 }  // namespace
@@ -184,10 +211,14 @@ bool Command::Observes() const {
 void Script::AddCall(std::uint64_t atMs, std::function<void()> call) {
   Command command;
   command.kind = CommandKind::Call;
+  command.segment = static_cast<int>(untils.size());
   command.atMs = atMs;
   command.call = std::move(call);
   auto place = commands.begin();
-  while (place != commands.end() && !place->afterExit && place->atMs <= atMs) ++place;
+  while (place != commands.end() && !place->afterExit &&
+         (place->segment < command.segment ||
+          (place->segment == command.segment && place->atMs <= atMs)))
+    ++place;
   commands.insert(place, std::move(command));
 }
 
@@ -199,7 +230,7 @@ ParsedScript ParseScript(std::string_view text, const std::filesystem::path& bas
   ParsedScript parsed;
   std::uint64_t clockMs = 0;
   bool untilExit = false;
-  LineParser parser(baseDir, clockMs);
+  LineParser parser(baseDir, clockMs, parsed.script);
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {
@@ -231,6 +262,7 @@ ParsedScript ParseScript(std::string_view text, const std::filesystem::path& bas
     Command command;
     command.line = lineNumber;
     command.afterExit = untilExit;
+    command.segment = static_cast<int>(parsed.script.untils.size());
     const std::string error = parser.Parse(word, rest, args, command, untilExit);
     if (!error.empty())
       parsed.errors.push_back({lineNumber, error});
