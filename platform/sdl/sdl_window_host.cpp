@@ -536,7 +536,7 @@ void SdlHost::Present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   lastPresentUs_ = now;
-  ++presents_;
+  presents_.fetch_add(1, std::memory_order_relaxed);
   needsRedraw_ = false;
 }
 

@@ -65,7 +65,8 @@ class SdlHost final : public Host {
   std::uint64_t WallUs() const;
   // Presents the picture now, changed or not.
   void Present();
-  std::uint64_t Presents() const { return presents_; }
+  // Frames presented so far; readable from any thread (the benchmarks watch it).
+  std::uint64_t Presents() const { return presents_.load(std::memory_order_relaxed); }
   // Times the game thread woke from a wait.
   std::uint64_t Wakeups() const { return wakeups_; }
   bool HasAudio() const { return audioAvailable_; }
@@ -143,7 +144,7 @@ class SdlHost final : public Host {
 
   std::uint64_t frameIntervalUs_ = 1000000 / 60;
   std::uint64_t lastPresentUs_ = 0;
-  std::uint64_t presents_ = 0;
+  std::atomic<std::uint64_t> presents_{0};
   std::uint64_t shownVersion_ = 0;
   PointerView shownPointer_{false, 0, 0};
   bool shownCursor_ = false;
