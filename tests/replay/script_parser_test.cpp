@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/replay/replay_test_support.h"
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"until now", 1, "until takes \"exit\""},
         BadLine{"until =5", 1, "until takes \"exit\""},
         BadLine{"until exit\nuntil score=1", 2, "cannot follow until exit"},
-        BadLine{"bot maybe", 1, "bot takes on or off"}, BadLine{"bot", 1, "bot takes"},
+        BadLine{"bot maybe", 1, "bot takes on, off or helicopters"}, BadLine{"bot", 1, "bot takes"},
         BadLine{"Key Enter", 1, "unknown command \"Key\""},
         BadLine{"\n\n# a comment\n  wait 10\n\nfly 5", 6, "unknown command \"fly\""},
         BadLine{"wait 1\r\nkey Enter\r\nkey Nope\r\n", 3, "unknown key \"Nope\""}));
@@ -173,6 +174,17 @@ TEST(ScriptParser, UntilOnTheStateStartsANewSegment) {
   EXPECT_FALSE(script.commands[1].on);
   EXPECT_EQ(script.commands[1].segment, 1);
   EXPECT_EQ(script.commands[1].atMs, 30u);
+}
+
+// The built-in player switched on, on for the helicopters only, and off.
+TEST(ScriptParser, BotLines) {
+  const ParsedScript parsed = ParseScript("bot on\nbot helicopters\nbot off\n", ".");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
+  std::vector<std::pair<bool, bool>> onAndSpare;
+  for (const Command& command : parsed.script.commands)
+    onAndSpare.emplace_back(command.on, command.spareTanks);
+  EXPECT_EQ(onAndSpare,
+            (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, false}}));
 }
 
 }  // namespace

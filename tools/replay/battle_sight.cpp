@@ -54,8 +54,11 @@ BotSight BattleSight() {
   if (helicopter == nullptr) helicopter = OldestHelicopter(false);
   if (helicopter != nullptr)
     return Aim(helicopter->X + kVehicleCentre, helicopter->Y + kVehicleCentre);
-  if (const Tank* tank = ClosestTank())
-    return Aim(tank->X + kVehicleCentre, tank->Y + kVehicleCentre);
+  if (const Tank* tank = ClosestTank()) {
+    BotSight sight = Aim(tank->X + kVehicleCentre, tank->Y + kVehicleCentre);
+    sight.tank = true;
+    return sight;
+  }
   return {true, false, 0, 0};
 }
 

@@ -9,8 +9,9 @@ constexpr std::uint64_t kAimUs = kBotAimMs * 1000;
 
 }  // namespace
 
-void Bot::SetOn(bool on, BotHands& hands) {
+void Bot::SetOn(bool on, bool spareTanks, BotHands& hands) {
   on_ = on;
+  spareTanks_ = spareTanks;
   if (!on_ && down_) {
     hands.Left(false);
     down_ = false;
@@ -29,7 +30,7 @@ void Bot::Step(std::uint64_t nowUs, const BotSight& sight, BotHands& hands) {
     }
     return;
   }
-  if (!sight.inLoop || !sight.hasTarget) return;
+  if (!sight.inLoop || !sight.hasTarget || (spareTanks_ && sight.tank)) return;
   hands.MoveTo(sight.x, sight.y);
   if (since >= kAimUs) {
     hands.Left(true);

@@ -18,6 +18,7 @@ struct BotSight {
   bool inLoop = false;     // a battle or a boss phase runs
   bool hasTarget = false;  // something worth a shot is there
   int x = 0, y = 0;        // where to aim, in screen pixels
+  bool tank = false;       // what is there is a tank
 };
 
 // The mouse as the bot works it.
@@ -31,13 +32,15 @@ class BotHands {
 class Bot {
  public:
   bool On() const { return on_; }
-  // Switching off lets go of the button at once.
-  void SetOn(bool on, BotHands& hands);
+  // Switching off lets go of the button at once. A bot that spares the tanks shoots only the
+  // rest, so that tanks get through.
+  void SetOn(bool on, bool spareTanks, BotHands& hands);
   // One look at the game and, when the time has come, one movement of the hand.
   void Step(std::uint64_t nowUs, const BotSight& sight, BotHands& hands);
 
  private:
   bool on_ = false;
+  bool spareTanks_ = false;
   bool down_ = false;
   std::uint64_t changedUs_ = 0;
 };

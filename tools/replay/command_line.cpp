@@ -23,6 +23,7 @@ constexpr std::string_view kUsage =
     "  wait MS | key NAME | type TEXT | mouse X Y | press|release left|right|middle\n"
     "  click BUTTON [X Y] | shot FILE.png | text FILE | state FILE\n"
     "  bot on|off                      a built-in player plays the battles and boss phases\n"
+    "  bot helicopters                 the same, but it lets every tank through\n"
     "  until FIELD=VALUE [FIELD=VALUE]  wait until a line of the state report reads so;\n"
     "                                  the script's clock starts again at 0 from then\n"
     "  until exit                      what follows happens once the program has ended\n";

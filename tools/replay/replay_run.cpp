@@ -164,7 +164,7 @@ class Player final : public BotHands {
         command.call();
         break;
       case CommandKind::Bot:
-        bot_.SetOn(command.on, *this);
+        bot_.SetOn(command.on, command.spareTanks, *this);
         break;
       case CommandKind::Type:
       case CommandKind::Click:

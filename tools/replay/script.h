@@ -14,6 +14,7 @@
 //   text FILE                        the text screen as 25 lines of UTF-8
 //   state FILE                       the program's state report as name=value lines
 //   bot on|off                       the built-in player plays the battles and boss phases
+//   bot helicopters                  the same, but it lets every tank through
 //   until FIELD=VALUE [FIELD=VALUE]  wait until a line of the state report reads so (any one
 //                                    of them; checked every 10 ms of the program's time)
 //   until exit                       what follows happens once the program has ended
@@ -55,6 +56,7 @@ struct Command {
   int button = 0;             // host button bit: 1 left, 2 right, 4 middle
   bool moves = false;         // Mouse, and Click with a position
   bool on = false;            // Bot
+  bool spareTanks = false;    // Bot: helicopters only
   int x = 0, y = 0;
   std::filesystem::path path;      // Shot, Text, State: absolute
   std::function<void()> call;      // Call: a look at the machine from a C++ test

@@ -111,10 +111,11 @@ class LineParser {
       return File(args[0], command);
     }
     if (word == "bot") {
-      if (args.size() != 1 || (args[0] != "on" && args[0] != "off"))
-        return "bot takes on or off";
+      if (args.size() != 1 || (args[0] != "on" && args[0] != "off" && args[0] != "helicopters"))
+        return "bot takes on, off or helicopters";
       command.kind = CommandKind::Bot;
-      command.on = args[0] == "on";
+      command.on = args[0] != "off";
+      command.spareTanks = args[0] == "helicopters";
       return {};
     }
     if (word == "until") {
