@@ -150,6 +150,9 @@ class Player final : public BotHands {
       case CommandKind::Release:
         Buttons(buttons_ & ~command.button);
         break;
+      case CommandKind::Close:
+        host_.Close();
+        break;
       case CommandKind::Shot:
         if (!WriteScreenshot(command.path)) CannotWrite(command);
         break;
