@@ -99,16 +99,16 @@ TEST(SessionReplay, ARecordedSessionPlaysAgainToTheSameScreenAndState) {
   const fs::path file = scratch / "session.txt";
 
   // A key skips the logo, another the rest of the title; in the menu the player opens the
-  // information window, presses a key in it, and closes the game's window.
+  // manual, leaves it with a key and moves on, and closes the game's window.
   const std::vector<Step> steps = {
-      {300, [] { Text("ř"); }},
-      {1500, [] { Text("x"); }},
-      {2900, [] { Motion(40, 245); }},
-      {3000, [] { Button(true, 40, 248); }},
-      {3080, [] { Button(false, 40, 248); }},
-      {3500, [] { Motion(300, 300); }},
-      {3600, [] { KeyDown(SDLK_F1, SDL_SCANCODE_F1); }},
-      {3900, [] { Quit(); }},
+      {200, [] { Text("ř"); }},
+      {700, [] { Text("x"); }},
+      {2000, [] { Motion(40, 245); }},
+      {2100, [] { Button(true, 40, 248); }},
+      {2180, [] { Button(false, 40, 248); }},
+      {2500, [] { Motion(300, 300); }},
+      {2600, [] { KeyDown(SDLK_F1, SDL_SCANCODE_F1); }},
+      {2900, [] { Quit(); }},
   };
 
   Outcome played;
