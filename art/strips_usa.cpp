@@ -194,7 +194,7 @@ void DrawCheeringCity(Canvas& c) {
   c.Rect(180, 14, 460, 14, Solid(kBlack));
   c.Text(196, 19, "THANK YOU AMERICA", kBlue, 0, 2);
   // The crowd: rows of people, the nearer ones bigger, most of them with their arms up,
-  // flags waving over them.
+  // flags waving over them, clear of the banner's words.
   const int shirts[] = {kWhite, kRed, kBlue, kGreen, kLightGrey, kBrown, kMagenta, kLightBlue};
   for (int row = 0; row < 4; ++row) {
     const double size = 22 + row * 8, base = 62 + row * 16;
@@ -204,7 +204,7 @@ void DrawCheeringCity(Canvas& c) {
       Person(c, x + rng.Range(-3, 3), base + size * 0.25, size, looks, rng.Below(4) != 0);
     }
     if (row == 1) {
-      for (int x : {60, 300, 520}) {
+      for (int x : {60, 140, 520}) {
         c.Thick(x, 70, x + 4, 20, 1.5, Solid(kBlack));
         StarsAndStripes(c, x + 4, 20, 24, 14);
       }

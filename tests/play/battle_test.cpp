@@ -17,8 +17,10 @@ class BattleTest : public GameRun {
   }
 };
 
-// From the menu into the Iraq battle, then the player's hands.
-const std::string kIntoBattle = "wait 11000\nclick left 350 250\n";
+// From the menu past the two briefing pages into the Iraq battle, then the player's hands;
+// 12150 ms of the script's clock.
+const std::string kIntoBattle =
+    "wait 11000\nclick left 350 250\nwait 500\nclick left\nwait 500\nclick left\n";
 
 TEST_F(BattleTest, TheBuiltInPlayerLastsIntoTheBossPhase) {
   const struct {
@@ -60,7 +62,7 @@ TEST_F(BattleTest, APlayerWhoDoesNothingIsShotByTheFirstHelicopter) {
 TEST_F(BattleTest, TheBuiltInPlayerLetsGoWhenSwitchedOff) {
   std::string button;
   Script(kIntoBattle + "bot on\nwait 3000\nbot off\nwait 100\n");
-  script.AddCall(14100, [&] { button = State("mouseButton"); });
+  script.AddCall(15250, [&] { button = State("mouseButton"); });
   Play();
   EXPECT_EQ(button, "0");
 }

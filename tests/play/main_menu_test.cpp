@@ -227,20 +227,20 @@ std::string Record(std::uint16_t score, const std::string& name) {
   return record + name + std::string(20 - name.size(), '\0');
 }
 
-// A new player starts the Iraq mission; the run goes on to the hall of fame, where the typed
-// name takes the first place.
+// A new player starts the Iraq mission and leaves it at once; the run goes on to the hall of
+// fame, where the typed name takes the first place.
 TEST_F(MainMenuTest, IraqButtonLeadsToTheHallOfFameWhereTheNameIsStored) {
   for (const char* edition : {"kelvo", "kelvobhc"}) {
     UseEdition(edition);
     std::filesystem::remove(gameDir / "Hiscores.dat");
     std::filesystem::remove(ProgressFile());
-    // A click past the missing battlefield picture, then the first helicopter shoots.
-    Script(kToMenu + "click left 360 250\nwait 500\nclick left 600 100\nuntil playerDown=true\n"
-                     "wait 1000\ntype Pepa Novak\nkey Enter\nwait 1000\nkey x\n");
+    Script(kToMenu + "click left 360 250\n" + kIraqLeftAtOnce +
+           "wait 1000\ntype Pepa Novak\nkey Enter\nwait 1000\nkey x\n");
     std::string mission;
     Pixels hall{};
-    Look(1500, [&] { mission = State("mission"); });
-    Look(2000, [&] { hall = Screen(); });
+    const std::uint64_t hallMs = kMenuMs + 50 + kIraqLeftAtOnceMs + 1000 + 150;
+    Look(hallMs - 500, [&] { mission = State("mission"); });
+    Look(hallMs + 500, [&] { hall = Screen(); });
     Play();
     ASSERT_TRUE(result.ended) << edition;
     EXPECT_EQ(result.exitCode, 0);

@@ -49,6 +49,14 @@ class GameRun : public ::testing::Test {
     content << file.rdbuf();
     return content.str();
   }
+  // The Iraq mission left at once in this game folder, which holds none of its pictures: each
+  // missing picture's message and the two briefing pages wait for a click, and the key that
+  // ends the battlefield's message breaks off the battle at its first tick, so the mission
+  // returns with no result screen. Takes 1250 ms of the script's clock after the menu's click.
+  static constexpr const char* kIraqLeftAtOnce =
+      "wait 300\nclick left\nwait 300\nclick left\nwait 300\nclick left\nwait 300\nkey x\n";
+  static constexpr std::uint64_t kIraqLeftAtOnceMs = 1250;
+
   std::filesystem::path ProgressFile() const { return configDir / "kelvo.cfg"; }
   void WriteProgress(const std::string& content) { WriteFile(ProgressFile(), content); }
   std::string Progress() const { return ReadFile(ProgressFile()); }

@@ -12,10 +12,6 @@ namespace {
 
 using MainLineTest = GameRun;
 
-// In the Iraq battle: a click past the message of the missing battlefield picture, then
-// nothing until the first helicopter has shot the player.
-constexpr const char* kShotDown = "wait 500\nclick left 600 100\nuntil playerDown=true\n";
-
 // Well after the logo screen: the start-up is over.
 constexpr std::uint64_t kAfterStartMs = 8000;
 
@@ -71,9 +67,8 @@ TEST_F(MainLineTest, NoMemoryForTheCrosshairStopsTheProgram) {
 TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   WriteFile(gameDir / "mvybv.omo", std::string(gfx::ImageBytes(30, 30), '\0'));
   WriteFile(gameDir / "MVYB.OMO", std::string(gfx::ImageBytes(30, 30), '\0'));
-  // " za Irák  " in the menu, a click past the missing battlefield picture, the player shot,
-  // then an empty name and a key in the hall of fame.
-  Script(std::string("wait 11000\nclick left 360 250\n") + kShotDown +
+  // " za Irák  " in the menu, left at once, then an empty name and a key in the hall of fame.
+  Script(std::string("wait 11000\nclick left 360 250\n") + kIraqLeftAtOnce +
          "wait 1000\nkey Enter\nwait 1000\nkey x\n");
   Play();
   ASSERT_TRUE(result.ended);
@@ -81,42 +76,45 @@ TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   EXPECT_FALSE(gfx::InGraphicsMode());
   EXPECT_EQ(State("smallFlashSprite"), "loaded");
   EXPECT_EQ(State("smallBlastSprite"), "loaded");
+  EXPECT_EQ(State("playerDown"), "false");
   EXPECT_EQ(State("mission"), "1");
 }
 
 // The duel, a kept machine gun and the menu cheat each keep the run out of the hall of fame:
 // once the mission returns the graphics close and the program ends, asking for no name and
-// writing no "Hiscores.dat". (A click takes 50 ms of the script's clock; the duel ends at
-// once for now.)
+// writing no "Hiscores.dat". The game folder holds no pictures: the duel's set-up screen says
+// so, goes on after a click, and the duel is played without its sprites by the computer on both
+// sides and declined after its first winner; the Iraq mission is left at once.
 TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
   const struct {
     const char* name;
     const char* progressFile;
-    const char* toTheMission;
-    std::uint64_t clickMs;
+    const char* toTheEnd;
     const char* mission;
     const char* machineGun;
     const char* progress;
   } cases[] = {
-      {"duel", "15\r\n1\r\n2\r\n", "wait 11000\nclick left 570 250\n", 11000, "3", "false", "2"},
+      {"duel", "15\r\n1\r\n2\r\n",
+       "wait 11000\nclick left 570 250\nwait 500\nclick left 10 470\nwait 300\n"
+       "click left 145 385\nwait 300\n"
+       "click left 445 385\nwait 300\nkey Space\nwait 200\nuntil usLives=0 iraqLives=0\n"
+       "wait 1000\nkey Enter\nwait 500\nkey n\n",
+       "3", "false", "2"},
       {"machine gun", "15\r\n1\r\n0\r\n",
-       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nwait 5000\nclick left 360 250\n", 0, "1",
-       "true", "0"},
+       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nwait 5000\nclick left 360 250\n", "1", "true",
+       "0"},
       {"menu cheat", "15\r\n1\r\n0\r\n",
-       "wait 8000\nkey Q\nwait 500\nkey n\nwait 2500\nclick left 360 250\n", 0, "1", "false",
-       "3"},
+       "wait 8000\nkey Q\nwait 500\nkey n\nwait 2500\nclick left 360 250\n", "1", "false", "3"},
   };
   for (const auto& c : cases) {
     WriteProgress(c.progressFile);
     // Were the hall of fame shown, Enter would store a name and the key would close it.
-    Script(std::string(c.toTheMission) + (c.clickMs == 0 ? kShotDown : "") +
+    const bool iraq = std::string(c.mission) == "1";
+    Script(std::string(c.toTheEnd) + (iraq ? kIraqLeftAtOnce : "") +
            "wait 1000\nkey Enter\nwait 1000\nkey x\n");
     Play();
     ASSERT_TRUE(result.ended) << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
-    if (c.clickMs != 0) {
-      EXPECT_EQ(result.endUs / 1000, c.clickMs + 50) << c.name;
-    }
     EXPECT_FALSE(gfx::InGraphicsMode()) << c.name;
     EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat")) << c.name;
     EXPECT_EQ(State("mission"), c.mission) << c.name;

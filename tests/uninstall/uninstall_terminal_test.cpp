@@ -120,6 +120,14 @@ class UninstallProgram : public ::testing::Test {
       }
     }
     pid = -1;
+    // What the program wrote last may still be on its way through the terminal after it ended.
+    pollfd p{fd, POLLIN, 0};
+    while (poll(&p, 1, 100) > 0) {
+      char bytes[512];
+      const ssize_t n = read(fd, bytes, sizeof bytes);
+      if (n <= 0) break;
+      output.append(bytes, static_cast<std::size_t>(n));
+    }
     return status;
   }
 

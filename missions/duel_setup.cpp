@@ -1,0 +1,88 @@
+#include "missions/duel_setup.h"
+
+#include <cstdint>
+#include <string>
+
+#include "missions/duel_dialogs.h"
+#include "missions/duel_texts.h"
+#include "platform/graphics.h"
+#include "platform/keyboard.h"
+#include "platform/program_end.h"
+#include "sprites/game_state.h"
+#include "sprites/picture.h"
+#include "support/edition.h"
+#include "toolkit/controls.h"
+#include "toolkit/info_popup.h"
+#include "toolkit/mouse.h"
+
+namespace {
+
+void DrawSetupScreen() {
+  MouseHide();
+  gfx::ClearDevice();
+  gfx::SetColor(gfx::kGreen);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
+  const auto story = DuelStory();
+  for (int i = 0; i < kStoryLines; ++i) gfx::OutTextXY(10, 10 + 10 * i, story[i]);
+  gfx::OutTextXY(130, 165, DuelStoryEnd());
+  ShowPicture("dmintro.ouu");
+
+  gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);
+  gfx::Bar(0, 375, gfx::kMaxX, 460);
+  CheckBoxInit(140, 380, Text("člověk"), game.usHuman, game.usHumanBox);
+  CheckBoxInit(440, 380, Text("člověk"), game.iraqHuman, game.iraqHumanBox);
+  ButtonInit(290, 380, " START ", 3, game.startButton);
+  gfx::SetColor(gfx::kBlack);
+  gfx::OutTextXY(30, 420,
+                 Text("Vyberte si, za koho chcete hrát. Start mezerníkem nebo tlačítkem START."));
+  gfx::OutTextXY(260, 440, Text("(F1 = nápověda)"));
+  MouseShow();
+}
+
+// Space starts, F1 helps; every other key ends the program.
+bool StartKey() {
+  game.lastKey = kbd::ReadKey();
+  if (game.lastKey == kbd::kSpace) return true;
+  if (game.lastKey == 0) {
+    game.lastKey = kbd::ReadKey();
+    if (game.lastKey == kbd::kF1) {
+      ShowDuelHelp();
+      MouseShow();
+      return false;
+    }
+  }
+  platform::Halt(0);
+}
+
+// A left click flips who plays the side, a right click says what the box means.
+void PollSideBox(CheckBox& box, bool& human, const char* explanation) {
+  const std::uint8_t code = CheckBoxPoll(box);
+  if (code == kLeftButton) {
+    human = !human;
+  } else if (code == kRightButton) {
+    InfoPopup(mouseX, mouseY, Text(explanation));
+  }
+}
+
+}  // namespace
+
+void RunDuelSetup() {
+  DrawSetupScreen();
+  bool start = false;
+  while (!start) {
+    WaitForRelease();
+    WaitForInput();
+    if (kbd::KeyPressed()) start = StartKey();
+    const std::uint8_t code = ButtonPoll(game.startButton);
+    if (code == kLeftButton) {
+      start = true;
+    } else if (code == kRightButton) {
+      InfoPopup(mouseX, mouseY, Text("Tímto tlačítkem se zahájí hra"));
+    }
+    PollSideBox(game.usHumanBox, game.usHuman,
+                "Pokud toto není zatržené, hraje za Gorwan počítač.");
+    PollSideBox(game.iraqHumanBox, game.iraqHuman,
+                "Pokud toto není zatržené, hraje za Velkora počítač.");
+  }
+  MouseHide();
+}

@@ -1,0 +1,40 @@
+#include "missions/duel_texts.h"
+
+#include <string_view>
+
+#include "support/edition.h"
+
+namespace {
+
+// The last line is kept apart: KELVOBHC writes one blank between "by" and "mohli".
+constexpr std::string_view kStory[kStoryLines - 1] = {
+    "Válka skončila. Palác v Bagdádu leží v troskách a svět věří, že Velkor",
+    "Bralov zahynul pod jeho sutinami. Jenže když vojáci prohledávali zbytky",
+    "jeho pracovny, našli v rozbitém trezoru lísteček psaný vůdcovou rukou.",
+    "Stálo na něm, že pod sutinami nezemřel Velkor Bralov, ale jen jeho",
+    "dvojník, kterého léta posílal místo sebe na přehlídky a do televize.",
+    "Skutečný vůdce prý žije a vzkazuje americkému prezidentovi:",
+    "\"Gorwane Tarnoku, tvoje tanky a vrtulníky nic nerozhodly. Vyřiďme si",
+    "to jako muži, čestně a jen my dva. Budu tě čekat v poušti za městem",
+    "u velké duny. Každý z nás si přinese jen bednu granátů a nic víc.\"",
+    "Prezident dopis dlouho četl. Potom odmítl ochranku, poradce i armádu,",
+    "nasedl do vrtulníku a za úsvitu odletěl do pouště sám. Teď stojí oba",
+    "vůdci proti sobě, každý na jedné straně písečného kopce, a vítr jim",
+    "žene písek do očí. Oba vědí, že se ze souboje vrátí jen jeden.",
+    "Kdyby se takhle utkali hned na začátku, nemusela být žádná válka a",
+};
+constexpr std::string_view kStoryLastKelvo =
+    "všichni ti vojáci, kteří v ní padli, by  mohli ještě žít.";
+constexpr std::string_view kStoryLastKelvoBhc =
+    "všichni ti vojáci, kteří v ní padli, by mohli ještě žít.";
+
+}  // namespace
+
+std::array<std::string, kStoryLines> DuelStory() {
+  std::array<std::string, kStoryLines> lines;
+  for (int i = 0; i < kStoryLines - 1; ++i) lines[i] = Text(kStory[i]);
+  lines[kStoryLines - 1] = Text(kStoryLastKelvo, kStoryLastKelvoBhc);
+  return lines;
+}
+
+std::string DuelStoryEnd() { return Text("Jak souboj dopadne? to už záleží jen na vás."); }
