@@ -149,9 +149,13 @@ int RunGame(const std::function<void(platform::sdl::SdlHost&)>& watch) {
 }
 
 // The game from its start to its menu, waiting there while the player does nothing, then a
-// player's mouse moves, each at a random moment, timed to the frame presented after it.
+// player's mouse moves, each at a random moment, timed to the frame presented after it. With
+// the renderer the game picks itself (the window surface where there is no GPU), and with
+// OpenGL for comparison.
 void BM_GameWaiting(benchmark::State& state) {
   DefaultToDummyWithoutDisplay();
+  const bool opengl = state.range(0) != 0;
+  if (opengl) setenv("SDL_RENDER_DRIVER", "opengl", 1);
   for (auto _ : state) {
     Span logo, menu;
     std::vector<double> latencies;
@@ -190,8 +194,9 @@ void BM_GameWaiting(benchmark::State& state) {
     state.counters["threads"] = static_cast<double>(threads);
     state.SetLabel(driver + ", renderer " + renderer);
   }
+  if (opengl) unsetenv("SDL_RENDER_DRIVER");
 }
-BENCHMARK(BM_GameWaiting)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_GameWaiting)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
 
 // One full graphics frame presented, with the renderer of the given index in SDL's list.
 void BM_PresentCost(benchmark::State& state) {
@@ -218,7 +223,9 @@ void BM_PresentCost(benchmark::State& state) {
   if (used != name) state.SkipWithError((std::string(name) + " is not available").c_str());
   state.SetLabel(used);
 }
-BENCHMARK(BM_PresentCost)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+// The CPU of every thread counts: OpenGL without a GPU draws on threads of its own.
+BENCHMARK(BM_PresentCost)->DenseRange(0, 1)->MeasureProcessCPUTime()->Unit(
+    benchmark::kMicrosecond);
 
 // From Sound to the first sounding sample handed to the audio device: with the device open
 // (a tone shortly after another), and cold, after the silence that closes it. The device's
