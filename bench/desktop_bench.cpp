@@ -214,18 +214,24 @@ void BM_PresentCost(benchmark::State& state) {
     display.graphics = true;
     for (std::size_t i = 0; i < display.pixels.size(); ++i)
       display.pixels[i] = static_cast<std::uint8_t>((i / 8 + i / 2560) % 16);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+    const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
       platform::Touch();
       host.Present();
     }
+    state.counters["cpu_us"] = benchmark::Counter(
+        (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) * 1e6 / state.iterations());
+    state.counters["window_w"] = width;
+    state.counters["window_h"] = height;
   });
   unsetenv("SDL_RENDER_DRIVER");
   if (used != name) state.SkipWithError((std::string(name) + " is not available").c_str());
   state.SetLabel(used);
 }
-// The CPU of every thread counts: OpenGL without a GPU draws on threads of its own.
-BENCHMARK(BM_PresentCost)->DenseRange(0, 1)->MeasureProcessCPUTime()->Unit(
-    benchmark::kMicrosecond);
+// cpu_us counts every thread: OpenGL without a GPU draws on threads of its own.
+BENCHMARK(BM_PresentCost)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // From Sound to the first sounding sample handed to the audio device: with the device open
 // (a tone shortly after another), and cold, after the silence that closes it. The device's

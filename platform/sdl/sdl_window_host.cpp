@@ -61,8 +61,10 @@ bool SdlHost::Open() {
   SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-  // A player's own choice of renderer stands.
-  if (std::getenv("SDL_RENDER_DRIVER") == nullptr && !HasGpu()) {
+  // A player's own choice of renderer stands. The software renderer draws into the window's
+  // own surface, which SDL would otherwise back with OpenGL again.
+  const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+  if (chosen != nullptr ? std::string_view(chosen) == "software" : !HasGpu()) {
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
