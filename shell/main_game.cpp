@@ -41,6 +41,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Nothing starts, and no folder is made, for a session that could not be recorded.
+  std::optional<replay::SessionRecording> recording;
+  if (!line.recordPath.empty()) {
+    recording.emplace(line.recordPath);
+    if (!recording->Fault().empty())
+      return Fail("cannot write the recording " + line.recordPath + ": " + recording->Fault());
+  }
+
   const FoundFolders found = FindGameFolders(platform::ExecutableDir(),
                                              platform::DefaultConfigDir("kelvo"),
                                              platform::DefaultDataDir("kelvo"));
@@ -58,11 +66,7 @@ int main(int argc, char** argv) {
   options.scale = line.scale;
   options.windowWidth = line.windowWidth;
   options.windowHeight = line.windowHeight;
-  std::optional<replay::SessionRecording> recording;
-  if (!line.recordPath.empty()) {
-    recording.emplace(line.recordPath);
-    if (!recording->Fault().empty())
-      return Fail("cannot write the recording " + line.recordPath + ": " + recording->Fault());
+  if (recording) {
     options.startTimeOfDayMs = platform::SessionStartTimeOfDayMs();
     recording->Start(kProgram, *options.startTimeOfDayMs);
     options.journal = &*recording;

@@ -49,6 +49,17 @@ for edition in kelvo kelvobhc; do
   case $version in "Kelvo "*1*) ;; *) fail "$edition --version says '$version'" ;; esac
 done
 
+# A bad command line prints the usage and ends with 2; a recording that cannot be written
+# stops the game before it starts.
+status=0
+"$prefix/bin/kelvo" --scale 0 2>"$root/stderr" || status=$?
+[ $status -eq 2 ] && grep -q '^usage: kelvo ' "$root/stderr" || fail "a bad --scale ended with $status"
+status=0
+"$prefix/bin/kelvo" --record "$root/no/such/folder/s.txt" 2>"$root/stderr" || status=$?
+[ $status -eq 1 ] && grep -q "cannot write the recording $root/no/such/folder/s.txt" "$root/stderr" ||
+  fail "an unwritable recording ended with $status: $(cat "$root/stderr")"
+[ ! -e "$home/.config/kelvo" ] || fail "the game started before it found it cannot record"
+
 # A player starts the game, leaves it running a moment and ends it as the desktop does when
 # the session ends (SDL takes the signal as the window's close).
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/kelvo.desktop")
