@@ -66,8 +66,8 @@ bool WriteIcons(std::span<const BuiltFile> built, const std::string& dir) {
   const platform::Frame square = DrawSquare(built);
   bool written = true;
   for (int side : kIconSizes)
-    written &= platform::WritePng(Resample(square, side),
-                                  dir + "/kelvo-" + std::to_string(side) + ".png");
+    written &=
+        platform::WritePng(Resample(square, side), dir + "/kelvo-" + std::to_string(side) + ".png");
   return written;
 }
 

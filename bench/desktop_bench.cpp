@@ -7,8 +7,8 @@
 //
 // A watcher thread drives the game as a player would, through SDL's event queue, and reads
 // the process's figures from /proc; the game runs on the main thread as always.
-#include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -249,8 +249,7 @@ void BM_SpeakerLatency(benchmark::State& state) {
     double sum = 0, most = 0;
     for (auto _ : state) {
       state.PauseTiming();
-      const std::uint64_t silence =
-          cold ? platform::sdl::SdlHost::kAudioIdleUs / 1000 + 100 : 100;
+      const std::uint64_t silence = cold ? platform::sdl::SdlHost::kAudioIdleUs / 1000 + 100 : 100;
       snd::Delay(static_cast<std::uint32_t>(silence));
       state.ResumeTiming();
       const std::uint64_t from = host.WallUs();
@@ -265,13 +264,15 @@ void BM_SpeakerLatency(benchmark::State& state) {
     }
     state.counters["mean_ms"] = sum / state.iterations() / 1000;
     state.counters["max_ms"] = most / 1000;
-    state.counters["device_buffer_ms"] =
-        platform::sdl::SdlHost::kAudioBufferSamples * 1000.0 /
-        platform::sdl::SdlHost::kAudioSampleRate;
+    state.counters["device_buffer_ms"] = platform::sdl::SdlHost::kAudioBufferSamples * 1000.0 /
+                                         platform::sdl::SdlHost::kAudioSampleRate;
   });
   state.SetLabel(cold ? "device closed by silence" : "device open");
 }
-BENCHMARK(BM_SpeakerLatency)->DenseRange(0, 1)->Iterations(8)->UseManualTime()->Unit(
-    benchmark::kMillisecond);
+BENCHMARK(BM_SpeakerLatency)
+    ->DenseRange(0, 1)
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -25,8 +25,8 @@ std::string ParseGameCommandLine(const std::vector<std::string>& args, GameComma
     std::string name = args[i];
     std::string value;
     bool hasValue = false;
-    if (const std::size_t equals = name.find('='); name.rfind("--", 0) == 0 &&
-                                                   equals != std::string::npos) {
+    if (const std::size_t equals = name.find('=');
+        name.rfind("--", 0) == 0 && equals != std::string::npos) {
       value = name.substr(equals + 1);
       name.resize(equals);
       hasValue = true;
@@ -63,7 +63,9 @@ std::string ParseGameCommandLine(const std::vector<std::string>& args, GameComma
 std::string GameUsage(const std::string& program) {
   return "usage: " + program +
          " [--fullscreen] [--window WxH | --scale N] [--record FILE]\n"
-         "       " + program + " --help | --version\n"
+         "       " +
+         program +
+         " --help | --version\n"
          "  --fullscreen     start on the whole screen (Alt+Enter switches at any time)\n"
          "  --window WxH     a window of W by H pixels\n"
          "  --scale N        a window of N times 640x480 (default: the largest that fits)\n"

@@ -37,10 +37,11 @@ void CopyShippedTable(const fs::path& gameDir, const fs::path& saveDir,
   std::error_code ec;
   if (fs::exists(own, ec) || !fs::is_regular_file(shipped, ec)) return;
   fs::copy_file(shipped, own, ec);
-  if (!ec) fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write,
-                           fs::perm_options::add, ec);
-  if (ec) warnings.push_back("cannot copy " + shipped.string() + " to " + own.string() + ": " +
-                             ec.message());
+  if (!ec)
+    fs::permissions(own, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
+  if (ec)
+    warnings.push_back("cannot copy " + shipped.string() + " to " + own.string() + ": " +
+                       ec.message());
 }
 
 }  // namespace

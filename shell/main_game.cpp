@@ -49,12 +49,12 @@ int main(int argc, char** argv) {
       return Fail("cannot write the recording " + line.recordPath + ": " + recording->Fault());
   }
 
-  const FoundFolders found = FindGameFolders(platform::ExecutableDir(),
-                                             platform::DefaultConfigDir("kelvo"),
-                                             platform::DefaultDataDir("kelvo"));
+  const FoundFolders found =
+      FindGameFolders(platform::ExecutableDir(), platform::DefaultConfigDir("kelvo"),
+                      platform::DefaultDataDir("kelvo"));
   if (!found.fault.empty()) return Fail(found.fault);
-  for (const std::string& warning : found.warnings) std::fprintf(stderr, "%s: %s\n", kProgram,
-                                                                 warning.c_str());
+  for (const std::string& warning : found.warnings)
+    std::fprintf(stderr, "%s: %s\n", kProgram, warning.c_str());
   platform::MachineConfig config;
   config.gameDir = found.folders.gameDir;
   config.configDir = found.folders.configDir;

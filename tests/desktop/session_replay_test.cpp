@@ -141,9 +141,9 @@ TEST(SessionReplay, ARecordedSessionPlaysAgainToTheSameScreenAndState) {
   ASSERT_EQ(played.exitCode, 0);
 
   const std::string script = ReadWholeFile(file);
-  for (const char* line : {"\nprogram kelvo\n", "\nclock ", "\nkey x\n", "\nmouse 40 245\n",
-                           "\npress left\n", "\nrelease left\n", "\nkey F1\n",
-                           "\nkey ř\n", "\nclose\n"})
+  for (const char* line :
+       {"\nprogram kelvo\n", "\nclock ", "\nkey x\n", "\nmouse 40 245\n", "\npress left\n",
+        "\nrelease left\n", "\nkey F1\n", "\nkey ř\n", "\nclose\n"})
     EXPECT_NE(script.find(line), std::string::npos) << line << " in\n" << script;
 
   const replay::ParsedScript parsed = replay::ParseScript(script, scratch.Path());

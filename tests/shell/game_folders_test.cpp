@@ -98,8 +98,7 @@ TEST_F(GameFoldersTest, MissingDataAndUncreatableFoldersAreNamed) {
   fs::create_directories(root / "bin");
   const FoundFolders missing = Find(root / "bin");
   EXPECT_EQ(missing.fault, "the game's data are missing: neither " + (root / "bin").string() +
-                               " nor " + (root / "share" / "kelvo").string() +
-                               " holds EGAVGA.BGI");
+                               " nor " + (root / "share" / "kelvo").string() + " holds EGAVGA.BGI");
 
   // A file where the per-user folders should be: the game runs on and says what is not saved.
   Write(root / "share" / "kelvo" / "EGAVGA.BGI", "driver");
