@@ -6,11 +6,14 @@
 #include <vector>
 
 #include "platform/entry_paths.h"
+#include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
 #include "shell/game_command_line.h"
 #include "shell/game_folders.h"
+#include "shell/hall_of_fame.h"
 #include "shell/main_line.h"
+#include "support/progress_file.h"
 #include "tools/replay/session_recording.h"
 
 namespace {
@@ -68,7 +71,12 @@ int main(int argc, char** argv) {
   options.windowHeight = line.windowHeight;
   if (recording) {
     options.startTimeOfDayMs = platform::SessionStartTimeOfDayMs();
-    recording->Start(kProgram, *options.startTimeOfDayMs);
+    const std::string hallOfFame =
+        found.folders.saveDir.empty() ? found.folders.gameDir : found.folders.saveDir;
+    recording->Start(
+        kProgram, *options.startTimeOfDayMs,
+        {{true, kProgressFileName, found.folders.configDir + "/" + kProgressFileName},
+         {false, kHiscoreFileName, dos::ResolvePath(hallOfFame + "/" + kHiscoreFileName)}});
     options.journal = &*recording;
   }
   return platform::RunOnSdl(options, config, [] { KelvoMain(Edition::KELVO_EDITION); });

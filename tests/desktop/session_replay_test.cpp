@@ -96,6 +96,8 @@ TEST(SessionReplay, ARecordedSessionPlaysAgainToTheSameScreenAndState) {
   ScratchFolder scratch;
   fs::copy(KELVO_GAME_DIR, scratch / "game", fs::copy_options::recursive);
   fs::create_directories(scratch / "config");
+  // A player further on than a fresh game: a red crosshair and every mission open.
+  replay::testing::WriteWholeFile(scratch / "config" / "kelvo.cfg", "12\r\n1\r\n2\r\n");
   const fs::path file = scratch / "session.txt";
 
   // A key skips the logo, another the rest of the title; in the menu the player opens the
@@ -117,7 +119,9 @@ TEST(SessionReplay, ARecordedSessionPlaysAgainToTheSameScreenAndState) {
     ASSERT_EQ(recording.Fault(), "");
     platform::SdlOptions options;
     options.startTimeOfDayMs = platform::SessionStartTimeOfDayMs();
-    recording.Start("kelvo", *options.startTimeOfDayMs);
+    recording.Start("kelvo", *options.startTimeOfDayMs,
+                    {{true, "kelvo.cfg", (scratch / "config" / "kelvo.cfg").string()},
+                     {false, "Hiscores.dat", (scratch / "game" / "Hiscores.dat").string()}});
     options.journal = &recording;
     platform::MachineConfig config;
     config.gameDir = (scratch / "game").string();
@@ -159,6 +163,7 @@ TEST(SessionReplay, ARecordedSessionPlaysAgainToTheSameScreenAndState) {
   const Outcome replayed = LastScreenAndState(result.exitCode);
   EXPECT_EQ(replayed.exitCode, 0);
   EXPECT_EQ(replayed.state, played.state);
+  EXPECT_NE(played.state.find("\ncrosshairColour=12\n"), std::string::npos) << played.state;
   EXPECT_TRUE(replayed.screen == played.screen) << "the last screens differ";
 }
 

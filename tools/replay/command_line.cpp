@@ -30,7 +30,9 @@ constexpr std::string_view kUsage =
     "  until exit                      what follows happens once the program has ended\n"
     "  close                           the window is closed\n"
     "  program NAME | clock HH:MM:SS.hh  the program and the start time, where the command\n"
-    "                                  line gives none (a session the game recorded)\n";
+    "                                  line gives none (a session the game recorded)\n"
+    "  file game|config NAME HEX|none  a file of the fresh game or configuration folder\n"
+    "                                  at the start, or that it is missing\n";
 
 // Far beyond any game, small enough that microseconds of it fit 64 bits.
 constexpr std::uint64_t kLongestMaxTimeMs = 1'000'000'000'000ull;

@@ -230,11 +230,35 @@ std::string Log(const ReplayOptions& options, const ReplayResult& result) {
   return log;
 }
 
+// The script's start files, in the folders made fresh for the run; a folder given on the
+// command line is used as it is.
+void PutStartFiles(const ReplayOptions& options, const Script& script, const RunFolders& folders,
+                   ReplayResult& result) {
+  for (const StartFile& file : script.files) {
+    const bool given = file.inConfig ? !options.configDir.empty() : !options.gameDir.empty();
+    const std::filesystem::path path =
+        (file.inConfig ? folders.ConfigDir() : folders.GameDir()) / file.name;
+    std::string fault;
+    if (given) {
+      fault = path.parent_path().string() + " is used as it is, without this " + file.name;
+    } else if (file.bytes) {
+      if (!WriteWholeFile(path, *file.bytes)) fault = "cannot write " + path.string();
+    } else {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+      if (ec) fault = "cannot remove " + path.string();
+    }
+    if (!fault.empty()) result.warnings.push_back(ScriptError{file.line, fault}.ToString());
+  }
+}
+
 }  // namespace
 
 ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   if (!options.program.body) throw std::invalid_argument("the replay has no program to run");
   RunFolders folders(options.gameDir, options.configDir, BuiltDataDir());
+  ReplayResult result;
+  PutStartFiles(options, script, folders, result);
   CurrentDirGuard currentDir;
   platform::VirtualHost host(options.clockMs);
   host.SetTimeLimitUs(options.maxTimeMs * kUsPerMs);
@@ -250,7 +274,6 @@ ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   config.randomSeed = options.seed.value_or(0);
   platform::StartRun(config);
 
-  ReplayResult result;
   Player player(script, options.program, host, result);
   player.Start();
   try {

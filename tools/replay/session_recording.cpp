@@ -15,9 +15,24 @@ SessionRecording::SessionRecording(const std::string& path) {
   if (!out_) fault_ = errno != 0 ? std::strerror(errno) : "cannot be opened";
 }
 
-void SessionRecording::Start(const std::string& program, std::uint32_t clockMs) {
+void SessionRecording::Start(const std::string& program, std::uint32_t clockMs,
+                             const std::vector<StartFile>& files) {
   out_ << "# A session of " << program << ", recorded as it was played; kelvo-replay FILE plays "
        << "it again.\nprogram " << program << "\nclock " << FormatTimeOfDay(clockMs) << "\n";
+  for (const StartFile& file : files) {
+    out_ << "file " << (file.inConfig ? "config " : "game ") << file.name << " ";
+    std::ifstream in(file.path, std::ios::binary);
+    if (!in) {
+      out_ << "none\n";
+      continue;
+    }
+    constexpr char kDigits[] = "0123456789abcdef";
+    for (char c; in.get(c);) {
+      const auto byte = static_cast<unsigned char>(c);
+      out_ << kDigits[byte >> 4] << kDigits[byte & 15];
+    }
+    out_ << "\n";
+  }
   out_.flush();
 }
 
