@@ -45,6 +45,7 @@ for edition in kelvo kelvobhc; do
   command=$(sed -n 's/^Exec=//p' "$entry")
   [ "$command" = "$prefix/bin/$edition" ] || fail "$edition.desktop starts '$command'"
   grep -q '^Icon=kelvo$' "$entry" || fail "$edition.desktop has no icon"
+  if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
   version=$($command --version)
   case $version in "Kelvo "*1*) ;; *) fail "$edition --version says '$version'" ;; esac
 done
