@@ -240,5 +240,29 @@ TEST_F(SdlHostTest, PointerAndButtonsReachTheMouseDriver) {
   EXPECT_EQ(Run(body), 0);
 }
 
+// A silent speaker costs nothing: the audio device closes after a while of silence (so no
+// sound server streams it) and opens again with the next tone; a silence shorter than that
+// keeps it.
+TEST_F(SdlHostTest, TheAudioDeviceClosesInSilenceAndOpensForTheNextTone) {
+  const auto body = [] {
+    SdlHost& host = Host();
+    if (!host.HasAudio()) GTEST_SKIP() << "no audio driver";
+    EXPECT_FALSE(host.AudioOpen()) << "nothing opened before the first tone";
+    snd::Sound(440);
+    EXPECT_TRUE(host.AudioOpen());
+    snd::NoSound();
+    snd::Delay(100);
+    snd::Sound(440);
+    snd::NoSound();
+    EXPECT_TRUE(host.AudioOpen());
+    snd::Delay(SdlHost::kAudioIdleUs / 1000 + 50);
+    EXPECT_FALSE(host.AudioOpen());
+    snd::Sound(880);
+    EXPECT_TRUE(host.AudioOpen());
+    snd::NoSound();
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
 }  // namespace
 }  // namespace platform::sdl
