@@ -5,8 +5,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <set>
+#include <map>
 
+#include "platform/machine.h"
 #include "platform/services.h"
 
 namespace dos {
@@ -19,8 +20,9 @@ namespace fs = std::filesystem;
 constexpr int kCtrlZ = 0x1A;
 
 int lastResult = kOk;
-// Every file this run has open, so that the next run can close what a halted one left open.
-std::set<std::FILE*> openFiles;
+// Every file this run has open, so that the next run can close what a halted one left open,
+// with the path of each one opened for writing (the host hears of it when it is closed).
+std::map<std::FILE*, std::string> openFiles;
 
 void SetResult(int code) { lastResult = code; }
 
@@ -81,9 +83,20 @@ std::FILE* Open(std::string_view name, const char* mode) {
     SetResult(kAccessDenied);
     return nullptr;
   }
-  openFiles.insert(handle);
+  openFiles.emplace(handle, mode[0] == 'w' ? path : std::string());
   SetResult(kOk);
   return handle;
+}
+
+// Closes `handle` and returns whether its data reached the file; the host hears of a file
+// that was written.
+bool CloseAndTell(std::FILE* handle) {
+  const auto open = openFiles.find(handle);
+  const std::string written = open != openFiles.end() ? open->second : std::string();
+  if (open != openFiles.end()) openFiles.erase(open);
+  const bool flushed = std::fclose(handle) == 0;
+  if (!written.empty()) platform::CurrentHost().FileChanged(written);
+  return flushed;
 }
 
 // Closes `handle`; a failed flush of a written file is a write fault.
@@ -92,17 +105,13 @@ void CloseHandle(std::FILE*& handle, bool writing) {
     SetResult(kNotOpen);
     return;
   }
-  openFiles.erase(handle);
-  const bool flushed = std::fclose(handle) == 0;
+  const bool flushed = CloseAndTell(handle);
   handle = nullptr;
   SetResult(flushed || !writing ? kOk : kWriteFault);
 }
 
 void Reopen(std::FILE*& handle, std::string_view name, const char* mode) {
-  if (handle != nullptr) {
-    openFiles.erase(handle);
-    std::fclose(handle);
-  }
+  if (handle != nullptr) CloseAndTell(handle);
   handle = Open(name, mode);
 }
 
@@ -219,7 +228,9 @@ void Close(RecordFile& file) {
 void Erase(std::string_view name) {
   const std::string path = ResolvePath(name);
   if (ReadOnly(path)) return SetResult(kAccessDenied);
-  SetResult(unlink(path.c_str()) == 0 ? kOk : ErrorFor(errno, path));
+  if (unlink(path.c_str()) != 0) return SetResult(ErrorFor(errno, path));
+  SetResult(kOk);
+  platform::CurrentHost().FileChanged(path);
 }
 
 }  // namespace dos
@@ -229,7 +240,7 @@ namespace platform::detail {
 void SetIOResult(int code) { dos::lastResult = code; }
 
 void ResetFiles() {
-  for (std::FILE* handle : dos::openFiles) std::fclose(handle);
+  for (const auto& [handle, path] : dos::openFiles) std::fclose(handle);
   dos::openFiles.clear();
   dos::lastResult = dos::kOk;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -39,6 +40,11 @@ class Host {
 
   // The speaker was switched on at `hz` (> 0) or off (0).
   virtual void SpeakerChanged(int hz) = 0;
+
+  // A file at `path` (as the files service opened it: relative to the current directory, or
+  // absolute) was written and closed, or erased; called before that operation returns. A host
+  // that keeps files somewhere else too (the browser's storage) brings its copy up to date.
+  virtual void FileChanged(const std::string& /*path*/) {}
 
   // The program ends with `code`; called once before the unwinding starts.
   virtual void ProgramEnded(int /*code*/) {}

@@ -199,7 +199,7 @@ void SdlHost::Poll() {
     // Nothing is happening: show what was drawn, then sleep until the clock steps or input
     // comes.
     PresentIfDue(true);
-    const std::uint64_t step = dos::NextClockStepUs(startTimeOfDayMs_, from);
+    const std::uint64_t step = dos::NextTickUs(startTimeOfDayMs_, from);
     to = step;
     WaitUntil(step, true);
     if (const auto due = InputDueUs()) {

@@ -31,7 +31,7 @@ void VirtualHost::Settle() {
 }
 
 std::uint64_t VirtualHost::IdleTargetUs() const {
-  std::uint64_t target = dos::NextClockStepUs(startTimeOfDayMs_, nowUs_);
+  std::uint64_t target = dos::NextTickUs(startTimeOfDayMs_, nowUs_);
   for (const auto& [when, action] : actions_) {
     if (when.first >= target) break;
     if (action.kind == ActionKind::kInput) return std::max(when.first, nowUs_);

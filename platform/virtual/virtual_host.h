@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,7 @@ class VirtualHost final : public Host {
   void Poll() override;
   void Delay(std::uint32_t ms) override;
   void SpeakerChanged(int hz) override;
+  void FileChanged(const std::string& path) override { changedFiles_.push_back(path); }
   void ProgramEnded(int code) override;
 
   // Runs `action` once virtual time reaches `atUs` (on the next poll or delay when that time
@@ -57,6 +59,8 @@ class VirtualHost final : public Host {
     int hz;  // 0: silence
   };
   const std::vector<ToneChange>& Tones() const { return tones_; }
+  // Every file written or erased, in order, as FileChanged heard of it.
+  const std::vector<std::string>& ChangedFiles() const { return changedFiles_; }
   bool Ended() const { return ended_; }
   int ExitCode() const { return exitCode_; }
   std::uint64_t EndedAtUs() const { return endedAtUs_; }
@@ -86,6 +90,7 @@ class VirtualHost final : public Host {
   std::vector<ToneChange> tones_;
   IdlePolls idle_;
   bool closed_ = false;
+  std::vector<std::string> changedFiles_;
   bool ended_ = false;
   int exitCode_ = 0;
   std::uint64_t endedAtUs_ = 0;

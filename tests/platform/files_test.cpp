@@ -194,6 +194,32 @@ TEST_F(FilesTest, FullDiskIsAWriteFault) {
   EXPECT_EQ(dos::IOResult(), dos::kWriteFault);
 }
 
+// A host that keeps copies elsewhere (the browser's storage) hears of each file once it is
+// complete, under the name it has on disk; reading tells it nothing, nor does a failure.
+TEST_F(FilesTest, TheHostHearsOfEveryFileWrittenOrErased) {
+  Put("kelvo.cfg", "15\r\n");
+  dos::TextFile text;
+  dos::Reset(text, "KELVO.CFG");
+  dos::Close(text);
+  EXPECT_TRUE(host.ChangedFiles().empty());
+  dos::Rewrite(text, "KELVO.CFG");
+  dos::WriteIntLine(text, 12);
+  EXPECT_TRUE(host.ChangedFiles().empty());
+  dos::Close(text);
+
+  dos::RecordFile records;
+  const char record[2] = {1, 2};
+  dos::Rewrite(records, "Hiscores.dat", 2);
+  dos::WriteRecord(records, record);
+  dos::Rewrite(records, "other.dat", 2);  // the first file is closed, and complete, here
+  dos::Close(records);
+  dos::Erase("gone.dat");
+  dos::Erase("OTHER.DAT");
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_EQ(host.ChangedFiles(),
+            (std::vector<std::string>{"kelvo.cfg", "Hiscores.dat", "other.dat", "other.dat"}));
+}
+
 // A run that ended with a file open leaves nothing behind for the next one.
 TEST_F(FilesTest, NewRunClosesFilesAndClearsTheResult) {
   dos::TextFile file;

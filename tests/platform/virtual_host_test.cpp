@@ -85,7 +85,7 @@ TEST(VirtualHost, IdlePollsJumpToTheNextClockStepOrInput) {
   MachineConfig config;
   config.host = &host;
   StartRun(config);
-  const std::uint64_t firstStep = dos::NextClockStepUs(VirtualHost::kNoon, 0);
+  const std::uint64_t firstStep = dos::NextTickUs(VirtualHost::kNoon, 0);
   ASSERT_GT(firstStep, 0u);
   ASSERT_LE(firstStep, 55'000u);
   int polls = 0;

@@ -1,0 +1,327 @@
+// The page around the game: the edition choice, the canvas, input, the speaker and messages.
+// Each run of the game is a fresh instance of the module (kelvo.js); the page hands it an
+// object through which the module pulls input, draws frames and sounds the speaker. The module
+// polls; nothing here calls into it.
+"use strict";
+
+(() => {
+  const canvas = document.getElementById("screen");
+  const context = canvas.getContext("2d", { alpha: false });
+  const stage = document.getElementById("stage");
+  const overlay = document.getElementById("overlay");
+  const overlayText = document.getElementById("overlay-text");
+  const messages = document.getElementById("messages");
+  const choiceButtons = Array.from(document.querySelectorAll("#choice button"));
+  const fullscreenButton = document.getElementById("fullscreen");
+
+  // Event kinds, as platform/web/web_host.cpp numbers them.
+  const KEY_DOWN = 1, POINTER_MOVE = 2, BUTTON_DOWN = 3, BUTTON_UP = 4, FOCUS_LOST = 5;
+  // Below this many milliseconds a wait only gives the browser its turn: timers that are set
+  // from timers are not served sooner.
+  const SHORTEST_TIMER_MS = 4;
+  // Queued input beyond this is dropped, oldest first, should the game stop reading it.
+  const MOST_QUEUED = 512;
+  const SPEAKER_LEVEL = 0.12;
+
+  // What a test or a curious player can read: "choosing", "loading", "running", "ended".
+  const status = { state: "choosing", edition: null, exitCode: null, storage: null };
+  window.kelvo = status;
+
+  function say(text) {
+    const p = document.createElement("p");
+    p.textContent = text;
+    messages.appendChild(p);
+  }
+
+  // ---- layout: the 4:3 picture as large as fits, in whole device pixels per screen pixel
+  // while that still fills at least the screen's size, and sharp either way.
+  function layout() {
+    const full = document.fullscreenElement === stage;
+    const ratio = window.devicePixelRatio || 1;
+    const width = full ? window.innerWidth : document.documentElement.clientWidth;
+    const height = full ? window.innerHeight
+                        : window.innerHeight - stage.getBoundingClientRect().top -
+                              (document.querySelector("footer").offsetHeight || 0) - 8;
+    let w = Math.min(width, height * 4 / 3);
+    const whole = Math.floor(w * ratio / 640);
+    if (!full && whole >= 1) w = whole * 640 / ratio;
+    w = Math.max(w, 320);
+    canvas.style.width = w + "px";
+    canvas.style.height = (w * 3 / 4) + "px";
+  }
+  window.addEventListener("resize", layout);
+  document.addEventListener("fullscreenchange", layout);
+
+  function toggleFullscreen() {
+    try {
+      if (document.fullscreenElement) {
+        document.exitFullscreen().catch(() => {});
+      } else if (stage.requestFullscreen) {
+        stage.requestFullscreen().catch(() => {});
+      }
+    } catch (e) {
+      // A browser that refuses fullscreen leaves the page as it is.
+    }
+  }
+  fullscreenButton.addEventListener("click", () => {
+    fullscreenButton.blur();
+    toggleFullscreen();
+  });
+
+  // ---- the speaker: a square oscillator behind a gain that is 0 while the speaker is off.
+  // Browsers start audio only from a click or a key; until then, and for good when audio is
+  // refused or lost, the game is silent and goes on.
+  const speaker = { context: null, oscillator: null, gain: null, hz: 0 };
+
+  function applySpeaker() {
+    const audio = speaker.context;
+    if (!audio || audio.state !== "running") return;
+    try {
+      const now = audio.currentTime;
+      const audible = speaker.hz > 0 && speaker.hz < audio.sampleRate / 2;
+      if (audible) speaker.oscillator.frequency.setValueAtTime(speaker.hz, now);
+      speaker.gain.gain.cancelScheduledValues(now);
+      speaker.gain.gain.setTargetAtTime(audible ? SPEAKER_LEVEL : 0, now, 0.001);
+    } catch (e) {
+      // A closed context: silence.
+    }
+  }
+
+  function startAudio() {
+    try {
+      if (!speaker.context) {
+        const Audio = window.AudioContext || window.webkitAudioContext;
+        if (!Audio) return;
+        const audio = new Audio();
+        const oscillator = audio.createOscillator();
+        const gain = audio.createGain();
+        oscillator.type = "square";
+        gain.gain.value = 0;
+        oscillator.connect(gain);
+        gain.connect(audio.destination);
+        oscillator.start();
+        audio.onstatechange = applySpeaker;
+        Object.assign(speaker, { context: audio, oscillator, gain });
+      }
+      if (speaker.context.state === "suspended") speaker.context.resume().catch(() => {});
+      applySpeaker();
+    } catch (e) {
+      speaker.context = null;
+    }
+  }
+
+  // ---- one run of the game
+  let run = null;
+
+  class Run {
+    constructor(edition) {
+      this.edition = edition;
+      this.queue = [];
+      this.wake = null;
+      this.buttons = 0;
+      this.channel = new MessageChannel();
+      this.turns = [];
+      this.channel.port1.onmessage = () => {
+        const turn = this.turns.shift();
+        if (turn) turn();
+      };
+    }
+
+    push(event) {
+      const last = this.queue[this.queue.length - 1];
+      if (event.type === POINTER_MOVE && last && last.type === POINTER_MOVE) {
+        this.queue[this.queue.length - 1] = event;
+      } else {
+        this.queue.push(event);
+        if (this.queue.length > MOST_QUEUED) this.queue.shift();
+      }
+      if (this.wake) this.wake();
+    }
+
+    // The module's side (see web_host.cpp).
+    get kelvoPage() {
+      const self = this;
+      return {
+        edition: self.edition,
+        nextEvent: () => self.queue.shift() || null,
+        waitForInput: (ms) => new Promise((resolve) => {
+          if (self.queue.length || !(ms >= SHORTEST_TIMER_MS)) {
+            self.turns.push(resolve);
+            self.channel.port2.postMessage(0);
+            return;
+          }
+          const done = () => {
+            clearTimeout(timer);
+            self.wake = null;
+            resolve();
+          };
+          const timer = setTimeout(done, ms);
+          self.wake = done;
+        }),
+        present: (rgba, width, height) => {
+          if (canvas.width !== width || canvas.height !== height) {
+            canvas.width = width;
+            canvas.height = height;
+            self.image = null;
+          }
+          if (!self.image) self.image = context.createImageData(width, height);
+          self.image.data.set(rgba);
+          context.putImageData(self.image, 0, 0);
+        },
+        speaker: (hz) => {
+          speaker.hz = hz;
+          applySpeaker();
+        },
+        toggleFullscreen,
+        storageRefused: (why) => {
+          status.storage = "refused";
+          say("This browser refused the page its storage (" + why + "). The game runs, but " +
+              "your progress and the hall of fame will not be kept when you leave.");
+        },
+        storageFailed: (why) => {
+          status.storage = "failed";
+          say("Saving failed (" + why + "). The game goes on, but what it saves from now on " +
+              "will not be kept when you leave.");
+        },
+        ended: (code) => self.end(code),
+      };
+    }
+
+    start() {
+      status.state = "loading";
+      status.edition = this.edition;
+      status.exitCode = null;
+      status.storage = null;
+      document.title = this.edition === "kelvobhc" ? "Kelvo BHC" : "Kelvo";
+      const fail = (why) => {
+        if (status.state === "ended") return;
+        say("The game stopped: " + why);
+        this.end(null);
+      };
+      createKelvo({
+        kelvoPage: this.kelvoPage,
+        print: (text) => console.log(text),
+        printErr: (text) => console.warn(text),
+        onAbort: fail,
+        onRuntimeInitialized: () => {
+          status.state = "running";
+          if (status.storage === null) status.storage = "kept";
+        },
+      }).catch(fail);
+    }
+
+    end(code) {
+      if (run !== this) return;
+      run = null;
+      speaker.hz = 0;
+      applySpeaker();
+      status.state = "ended";
+      status.exitCode = code;
+      overlayText.textContent = "The game has ended. Play again:";
+      showChoice(true);
+    }
+  }
+
+  function showChoice(shown) {
+    overlay.hidden = !shown;
+    for (const button of choiceButtons) button.disabled = !shown;
+  }
+
+  function play(edition) {
+    if (run) return;
+    showChoice(false);
+    startAudio();
+    run = new Run(edition);
+    run.start();
+    layout();
+  }
+
+  // ---- input, handed to the run that is playing
+  const MODIFIERS = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
+                           (e.getModifierState && e.getModifierState("AltGraph") ? 8 : 0);
+
+  window.addEventListener("keydown", (e) => {
+    startAudio();
+    if (!run) return;
+    // The browser keeps its developer tools, its own fullscreen key and the system's keys.
+    if (e.metaKey || e.key === "F12" || e.key === "F11") {
+      run.push({ type: KEY_DOWN, code: e.code, key: e.key,
+                 fields: [MODIFIERS(e), e.repeat ? 1 : 0] });
+      return;
+    }
+    e.preventDefault();
+    run.push({ type: KEY_DOWN, code: e.code, key: e.key,
+               fields: [MODIFIERS(e), e.repeat ? 1 : 0] });
+  });
+
+  // Pointer positions go to the module relative to the picture's box; the module maps them to
+  // the screen and clamps what lies beside it.
+  function pointerFields(e, button) {
+    const box = canvas.getBoundingClientRect();
+    return [e.clientX - box.left, e.clientY - box.top, box.width, box.height, 0, button];
+  }
+  // The DOM's button bits (1 left, 2 right, 4 middle) and button numbers (0, 2, 1).
+  const BUTTON_BITS = [[1, 0], [2, 2], [4, 1]];
+
+  function pointerEvent(e) {
+    if (!run) return;
+    const buttons = e.type === "pointercancel" ? 0 : e.buttons;
+    run.push({ type: POINTER_MOVE, fields: pointerFields(e, 0) });
+    for (const [bit, number] of BUTTON_BITS) {
+      if ((buttons & bit) !== (run.buttons & bit)) {
+        run.push({ type: buttons & bit ? BUTTON_DOWN : BUTTON_UP,
+                   fields: pointerFields(e, number) });
+      }
+    }
+    run.buttons = buttons;
+  }
+  stage.addEventListener("pointermove", pointerEvent);
+  stage.addEventListener("pointerdown", (e) => {
+    startAudio();
+    if (!run) return;
+    e.preventDefault();
+    try {
+      stage.setPointerCapture(e.pointerId);
+    } catch (error) {
+      // Capture only keeps a drag going outside the picture.
+    }
+    pointerEvent(e);
+  });
+  stage.addEventListener("pointerup", pointerEvent);
+  stage.addEventListener("pointercancel", pointerEvent);
+  stage.addEventListener("contextmenu", (e) => e.preventDefault());
+  window.addEventListener("blur", () => {
+    if (!run) return;
+    run.buttons = 0;
+    run.push({ type: FOCUS_LOST, fields: [] });
+  });
+
+  // ---- start
+  for (const button of choiceButtons) {
+    button.addEventListener("click", () => {
+      button.blur();
+      play(button.dataset.edition);
+    });
+  }
+  layout();
+
+  const wasm = typeof WebAssembly === "object" && typeof WebAssembly.instantiate === "function";
+  if (!wasm) {
+    status.state = "unsupported";
+    overlayText.textContent = "This browser cannot run the game.";
+    showChoice(true);
+    for (const button of choiceButtons) button.disabled = true;
+    say("This browser cannot run WebAssembly, which the game is built as. Open the page in a " +
+        "current Firefox, Chrome, Edge or Safari, or switch WebAssembly back on.");
+    return;
+  }
+  for (const button of choiceButtons) button.disabled = true;
+  const script = document.createElement("script");
+  script.src = "kelvo.js";
+  script.onload = () => showChoice(true);
+  script.onerror = () => {
+    for (const button of choiceButtons) button.disabled = true;
+    say("The game could not be loaded from the server (kelvo.js is missing).");
+  };
+  document.body.appendChild(script);
+})();

@@ -1,0 +1,36 @@
+// The browser host: the page's canvas, its keyboard and pointer events, the speaker through
+// WebAudio and the player's files kept in the browser's storage (IndexedDB). Built with
+// emscripten; the game's blocking waits return to the browser through Asyncify, so the page
+// stays alive while the game polls.
+//
+// The page (page/kelvo_page.js) hands the module an object `kelvoPage` that owns the DOM: it
+// queues input events, draws presented frames, plays the speaker and shows messages. The host
+// only calls it; nothing in the page calls into the game while it waits.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/web/kept_files.h"
+
+namespace platform {
+
+struct WebOptions {
+  // Folders whose written files survive a reload (their stores lie under kStoreRoot).
+  std::vector<web::KeptFolder> keptFolders;
+};
+
+// Where the browser's storage is mounted; a store folder of WebOptions lies below it.
+inline constexpr const char* kWebStoreRoot = "/kept";
+
+// Mounts the browser's storage and restores the kept files (without storage the page says so
+// and the run goes on unsaved), starts a run on the page and runs `program` through RunProgram.
+// Tells the page the exit code and returns it.
+int RunOnWeb(const WebOptions& options, MachineConfig config, const std::function<void()>& program);
+
+// The edition the player chose on the page: "kelvo" or "kelvobhc".
+std::string WebPageEdition();
+
+}  // namespace platform

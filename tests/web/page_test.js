@@ -1,0 +1,265 @@
+// The game's page in headless Chromium, played as a person plays it, its screens compared pixel
+// for pixel with the desktop build's replay runner playing the same steps.
+//   KELVO_WEB_PAGE  the built page's folder (build-web/page)
+//   KELVO_REPLAY    the desktop build's replay runner (build/bin/kelvo-replay)
+"use strict";
+
+const assert = require("node:assert/strict");
+const { execFileSync } = require("node:child_process");
+const fs = require("node:fs");
+const os = require("node:os");
+const path = require("node:path");
+const { after, before, describe, test } = require("node:test");
+
+const driver = require("./page_driver");
+
+const pageDir = path.resolve(process.env.KELVO_WEB_PAGE || "build-web/page");
+const replayProgram = path.resolve(process.env.KELVO_REPLAY || "build/bin/kelvo-replay");
+
+// Where the screens that the page and the runner showed are left for a person to look at.
+const shots = fs.mkdtempSync(path.join(os.tmpdir(), "kelvo-page-test-"));
+
+// On the menu: the settings button, and the light red square of the settings window.
+const SETTINGS_BUTTON = [144, 250];
+const LIGHT_RED_SQUARE = [355, 222];
+const LIGHT_RED = 12;
+
+// Runs the desktop game through the replay runner; `lines` may name shots, which come back
+// read, by name. The progress file, when given, is the run's starting one.
+function replay(name, lines, { program = "kelvo", progress = null } = {}) {
+  const folder = path.join(shots, `replay-${name}`);
+  const config = path.join(folder, "config");
+  fs.mkdirSync(config, { recursive: true });
+  if (progress) fs.writeFileSync(path.join(config, "kelvo.cfg"), progress);
+  const script = path.join(folder, "script.txt");
+  fs.writeFileSync(script, lines.join("\n") + "\n");
+  execFileSync(replayProgram, ["--program", program, "--config-dir", config, script],
+               { cwd: folder, stdio: ["ignore", "pipe", "pipe"] });
+  const pictures = {};
+  for (const line of lines) {
+    const shot = /^shot (\S+)\.png$/.exec(line);
+    if (shot) pictures[shot[1]] = driver.readPng(path.join(folder, `${shot[1]}.png`));
+  }
+  return pictures;
+}
+
+// The desktop's screens: the title once drawn whole, the menu after it, the settings window
+// opened by a click, the menu after a click on the light red square, and the menu of a run
+// that starts with light red kept; the plain-ASCII edition's menu.
+let desktop;
+function desktopScreens() {
+  const menu = ["wait 10400", "shot title.png", "wait 800", "shot menu.png"];
+  const steps = replay("settings", [
+    ...menu, `click left ${SETTINGS_BUTTON.join(" ")}`, "wait 500", "shot settings.png",
+    `click left ${LIGHT_RED_SQUARE.join(" ")}`, "wait 500", "shot chosen.png", "key x"]);
+  const kept = replay("kept", [...menu, "key x"],
+                      { progress: `${LIGHT_RED}\r\n1\r\n0\r\n` });
+  const bhc = replay("bhc", [...menu, "key x"], { program: "kelvobhc" });
+  return { ...steps, keptTitle: kept.title, keptMenu: kept.menu, bhcTitle: bhc.title,
+           bhcMenu: bhc.menu };
+}
+
+let server;
+let browser;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(pageDir, "kelvo.wasm")), `no page built in ${pageDir}`);
+  desktop = desktopScreens();
+  server = await driver.serve(pageDir);
+  browser = driver.launch();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+  console.log(`# screens left in ${shots}`);
+});
+
+// Waits until the canvas shows `expected` exactly. On a timeout the page's last screen is left
+// beside the runner's, and the error says how many pixels differ and where the first one lies.
+async function expectScreen(page, expected, name, ms) {
+  let last = null;
+  try {
+    last = await driver.waitForScreen(page, (pixels) => {
+      last = pixels;
+      return driver.difference(pixels, expected).count === 0;
+    }, ms, name);
+  } catch (error) {
+    const pixels = error.pixels || last;
+    if (!pixels) throw error;
+    driver.writePng(path.join(shots, `page-${name}.png`), pixels);
+    driver.writePng(path.join(shots, `desktop-${name}.png`), expected);
+    const { count, first } = driver.difference(pixels, expected);
+    const said = page.console.slice(-10).join("\n");
+    assert.fail(`${name}: the page's screen never matched the desktop's within ${ms} ms; ` +
+                `${count} pixels differ, the first at ${first} (see ${shots})\n${said}`);
+  }
+  driver.writePng(path.join(shots, `page-${name}.png`), last);
+}
+
+// The messages the page shows beside the game.
+function messages(page) {
+  return page.evaluate(`Array.from(document.querySelectorAll("#messages p"),
+                                   (p) => p.textContent)`);
+}
+
+// From the click on an edition to the menu: the logo plays, the title is drawn whole, the menu.
+async function playToMenu(page, screens, url = server.url, edition = "kelvo") {
+  await driver.startGame(page, url, edition);
+  await expectScreen(page, screens.title, `${screens.name}-title`, 20000);
+  await expectScreen(page, screens.menu, `${screens.name}-menu`, 5000);
+}
+
+async function chooseLightRed(page) {
+  await driver.click(page, ...SETTINGS_BUTTON);
+  await expectScreen(page, desktop.settings, "settings", 5000);
+  await driver.click(page, ...LIGHT_RED_SQUARE);
+  await expectScreen(page, desktop.chosen, "chosen", 5000);
+}
+
+describe("the page plays as the desktop does", () => {
+  test("from the logo to the menu, a crosshair colour chosen and kept across a reload",
+       { timeout: 90000 }, async () => {
+    const page = await driver.newPage(browser);
+    await playToMenu(page, { name: "first", title: desktop.title, menu: desktop.menu });
+    assert.equal(await page.evaluate("window.kelvo.storage"), "kept");
+    await chooseLightRed(page);
+    // The tab goes away mid-run, as when a player closes it; the next run starts light red.
+    await playToMenu(page, { name: "reloaded", title: desktop.keptTitle, menu: desktop.keptMenu },
+                     null);
+    assert.deepEqual(await messages(page), []);
+    // A key in the menu ends the run, and the page offers another.
+    await driver.key(page, "x");
+    await driver.waitForState(page, "ended", 5000);
+    assert.equal(await page.evaluate("window.kelvo.exitCode"), 0);
+    assert.equal(await page.evaluate("document.getElementById('overlay').hidden"), false);
+  });
+
+  test("the plain-ASCII edition, chosen on the page", { timeout: 60000 }, async () => {
+    const page = await driver.newPage(browser);
+    await playToMenu(page, { name: "bhc", title: desktop.bhcTitle, menu: desktop.bhcMenu },
+                     server.url, "kelvobhc");
+    assert.equal(await page.evaluate("document.title"), "Kelvo BHC");
+  });
+});
+
+// Pages with a part of the browser taken away, each set up before the page's own scripts run.
+async function pageWithout(setup) {
+  const page = await driver.newPage(browser);
+  await page.addScriptBeforeLoad(setup);
+  return page;
+}
+
+describe("a browser that lacks something", () => {
+  test("without WebAssembly the page says so and offers no game", { timeout: 30000 },
+       async () => {
+    const page = await pageWithout("delete globalThis.WebAssembly;");
+    await page.goto(server.url);
+    await page.waitFor("window.kelvo.state === 'unsupported'", 10000, "gave up");
+    const said = await messages(page);
+    assert.equal(said.length, 1);
+    assert.match(said[0], /cannot run WebAssembly/);
+    assert.equal(await page.evaluate(
+      "Array.from(document.querySelectorAll('#choice button')).every((b) => b.disabled)"), true);
+  });
+
+  // Storage refused in each way a browser refuses it: no IndexedDB at all, a security error
+  // (storage blocked for the site), a request that fails, a request never answered.
+  const refusals = [
+    ["missing", "Object.defineProperty(globalThis, 'indexedDB', { value: undefined });"],
+    ["blocked", `Object.defineProperty(globalThis, 'indexedDB', { get() {
+       throw new DOMException('access to storage is denied', 'SecurityError'); } });`],
+    ["failing", `IDBFactory.prototype.open = function () {
+       const request = { error: new DOMException('quota exceeded', 'QuotaExceededError') };
+       setTimeout(() => request.onerror && request.onerror());
+       return request; };`],
+    ["silent", "IDBFactory.prototype.open = function () { return {}; };"],
+  ];
+  test("refused storage: the page says so and the game runs without saving",
+       { timeout: 90000 }, async () => {
+    await Promise.all(refusals.map(async ([name, setup]) => {
+      const page = await pageWithout(setup);
+      await playToMenu(page, { name: `refused-${name}`, title: desktop.title,
+                               menu: desktop.menu });
+      assert.equal(await page.evaluate("window.kelvo.storage"), "refused", name);
+      const said = await messages(page);
+      assert.equal(said.length, 1, name);
+      assert.match(said[0], /refused the page its storage.*will not be kept/, name);
+      if (name !== "blocked") return;
+      // Settings still change for this run, and are gone after a reload.
+      await chooseLightRed(page);
+      await playToMenu(page, { name: "refused-reloaded", title: desktop.title,
+                               menu: desktop.menu }, null);
+    }));
+  });
+
+  test("storage that fails while the game saves: the page says so and the game goes on",
+       { timeout: 60000 }, async () => {
+    const page = await pageWithout(`
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (...args) {
+        if (globalThis.storageBroken) throw new DOMException('disk full', 'QuotaExceededError');
+        return transaction.apply(this, args);
+      };`);
+    await playToMenu(page, { name: "failing-save", title: desktop.title, menu: desktop.menu });
+    await page.evaluate("globalThis.storageBroken = true");
+    await chooseLightRed(page);
+    assert.equal(await page.evaluate("window.kelvo.storage"), "failed");
+    const said = await messages(page);
+    assert.equal(said.length, 1);
+    assert.match(said[0], /Saving failed \(disk full\)/);
+    await driver.key(page, "x");
+    await driver.waitForState(page, "ended", 5000);
+  });
+
+  // The speaker: its tones reach a working oscillator; audio refused or lost in each way leaves
+  // the logo's tones unheard and the game going on to its menu, where a key still ends it.
+  const recordTones = `
+    globalThis.tones = [];
+    const Real = AudioContext;
+    globalThis.AudioContext = class extends Real {
+      createOscillator() {
+        const oscillator = super.createOscillator();
+        const set = oscillator.frequency.setValueAtTime.bind(oscillator.frequency);
+        oscillator.frequency.setValueAtTime = (hz, at) => { tones.push(hz); return set(hz, at); };
+        return oscillator;
+      }
+      createGain() {
+        const gain = super.createGain();
+        const target = gain.gain.setTargetAtTime.bind(gain.gain);
+        gain.gain.setTargetAtTime = (level, at, t) => {
+          tones.push(level === 0 ? 0 : 'on'); return target(level, at, t); };
+        return gain;
+      }
+    };`;
+  const audio = [
+    ["working", recordTones],
+    ["refused", "globalThis.AudioContext = class { constructor() { throw new Error('no'); } };"],
+    ["never resumed", `globalThis.AudioContext = class extends AudioContext {
+       get state() { return 'suspended'; }
+       resume() { return Promise.reject(new DOMException('not allowed', 'NotAllowedError')); }
+     };`],
+    ["lost", `globalThis.AudioContext = class extends AudioContext {
+       constructor() { super(); setTimeout(() => this.close(), 300); } };`],
+    ["no oscillator", `AudioContext.prototype.createOscillator = () => {
+       throw new Error('no oscillator'); };`],
+  ];
+  test("the speaker sounds when it can, and the game never waits for it", { timeout: 90000 },
+       async () => {
+    await Promise.all(audio.map(async ([name, setup]) => {
+      const page = await pageWithout(setup);
+      await playToMenu(page, { name: `audio-${name.replace(" ", "-")}`, title: desktop.title,
+                               menu: desktop.menu });
+      if (name === "working") {
+        const tones = await page.evaluate("globalThis.tones");
+        assert.ok(tones.filter((t) => typeof t === "number" && t > 0).length >= 5, name);
+        // Each tone is switched on, and the speaker is off in the menu.
+        assert.ok(tones.includes("on"), name);
+        assert.equal(tones[tones.length - 1], 0, name);
+      }
+      await driver.key(page, "x");
+      await driver.waitForState(page, "ended", 5000);
+      assert.deepEqual(await messages(page), [], name);
+    }));
+  });
+});
