@@ -66,7 +66,13 @@ status=0
 command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/kelvo.desktop")
 $command --record "$root/session.txt" 2>"$root/stderr" &
 game=$!
-sleep 2
+# The game has its window once it has read (and made) its progress file.
+waited=0
+while [ ! -f "$home/.config/kelvo/kelvo.cfg" ] && [ $waited -lt 200 ]; do
+  sleep 0.1
+  waited=$((waited + 1))
+done
+sleep 1
 kill -TERM $game
 status=0
 wait $game || status=$?
