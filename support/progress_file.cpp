@@ -3,7 +3,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 
-std::string ProgressFilePath() { return platform::ConfigDir() + "/kelvo.cfg"; }
+std::string ProgressFilePath() { return platform::ConfigDir() + "/" + kProgressFileName; }
 
 void WriteProgressFile(const StoredProgress& values) {
   dos::TextFile file;

@@ -17,6 +17,7 @@ constexpr std::uint8_t kIraqWon = 1;
 constexpr std::uint8_t kUsaWon = 2;
 constexpr std::uint8_t kAllOpened = 3;
 
+constexpr const char* kProgressFileName = "kelvo.cfg";
 std::string ProgressFilePath();
 
 // Rewrites the file; silent when it cannot be written.

@@ -99,6 +99,8 @@ TEST_F(ClockTest, NextTickIsWhereTheReadingChanges) {
     Reading before = ReadClock();
     std::uint64_t tick = dos::NextTickUs(startMs, host.NowUs());
     for (int step = 0; step < 30; ++step) {
+      // A delay of nothing breaks the row of idle polls: none of these polls jumps to the tick.
+      host.Delay(0);
       host.SetPollQuantumUs(static_cast<std::uint32_t>(tick - 1 - host.NowUs()));
       EXPECT_EQ(ReadClock().DayHundredths(), before.DayHundredths()) << step;
       host.SetPollQuantumUs(1);

@@ -415,6 +415,36 @@ TEST_F(ReplayRun, DefaultFoldersAreFreshAndRemovedAfterwards) {
   EXPECT_FALSE(fs::exists(configDir));
 }
 
+// A recorded session's files: written into the fresh folders (and a missing one taken out of
+// the fresh copy of the data), never into a folder given on the command line.
+TEST_F(ReplayRun, StartFilesGoIntoFreshFoldersOnly) {
+  options.gameDir.clear();
+  options.configDir.clear();
+  const std::string script =
+      "file config kelvo.cfg 31350d0a\nfile game Hiscores.dat 00ff\nfile game EGAVGA.BGI none\n";
+  std::string progress, table;
+  bool driver = true;
+  ReplayResult result = Run(script, [&] {
+    progress = ReadWholeFile(fs::path(platform::ConfigDir()) / "kelvo.cfg");
+    table = ReadWholeFile("Hiscores.dat");
+    driver = fs::exists("EGAVGA.BGI");
+  });
+  EXPECT_TRUE(result.warnings.empty());
+  EXPECT_EQ(progress, "15\r\n");
+  EXPECT_EQ(table, std::string("\0\xff", 2));
+  EXPECT_FALSE(driver);
+
+  options.gameDir = (scratch / "game").string();
+  options.configDir = (scratch / "config").string();
+  result = Run(script, [] {});
+  EXPECT_TRUE(fs::exists(scratch / "game" / "EGAVGA.BGI"));
+  EXPECT_FALSE(fs::exists(scratch / "game" / "Hiscores.dat"));
+  EXPECT_FALSE(fs::exists(scratch / "config" / "kelvo.cfg"));
+  ASSERT_EQ(result.warnings.size(), 3u);
+  EXPECT_EQ(result.warnings[0], "line 1: " + (scratch / "config").string() +
+                                    " is used as it is, without this kelvo.cfg");
+}
+
 TEST_F(ReplayRun, EachRunStartsFromAFreshMachine) {
   Run("key a\n", [] {
     int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;

@@ -101,7 +101,9 @@ class Player final : public BotHands {
                    [this, &command] { Buttons(buttons_ & ~command.button); });
           break;
         default:
-          host_.At(atUs, [this, i] { Run(i); });
+          host_.At(atUs, [this, i] { Run(i); },
+                   command.Observes() ? platform::VirtualHost::ActionKind::kLook
+                                      : platform::VirtualHost::ActionKind::kInput);
           break;
       }
     }
@@ -114,7 +116,10 @@ class Player final : public BotHands {
   }
 
   void OnPoll() {
-    if (bot_.On() && program_.sight) bot_.Step(host_.NowUs(), program_.sight(), *this);
+    if (bot_.On() && program_.sight) {
+      bot_.Step(host_.NowUs(), program_.sight(), *this);
+      host_.HookGaveInput();
+    }
     if (waiting_ < 0 || host_.NowUs() < nextCheckUs_) return;
     nextCheckUs_ = host_.NowUs() + kUntilCheckUs;
     if (!program_.state) return;
@@ -144,6 +149,9 @@ class Player final : public BotHands {
         break;
       case CommandKind::Release:
         Buttons(buttons_ & ~command.button);
+        break;
+      case CommandKind::Close:
+        host_.Close();
         break;
       case CommandKind::Shot:
         if (!WriteScreenshot(command.path)) CannotWrite(command);
@@ -223,11 +231,35 @@ std::string Log(const ReplayOptions& options, const ReplayResult& result) {
   return log;
 }
 
+// The script's start files, in the folders made fresh for the run; a folder given on the
+// command line is used as it is.
+void PutStartFiles(const ReplayOptions& options, const Script& script, const RunFolders& folders,
+                   ReplayResult& result) {
+  for (const StartFile& file : script.files) {
+    const bool given = file.inConfig ? !options.configDir.empty() : !options.gameDir.empty();
+    const std::filesystem::path path =
+        (file.inConfig ? folders.ConfigDir() : folders.GameDir()) / file.name;
+    std::string fault;
+    if (given) {
+      fault = path.parent_path().string() + " is used as it is, without this " + file.name;
+    } else if (file.bytes) {
+      if (!WriteWholeFile(path, *file.bytes)) fault = "cannot write " + path.string();
+    } else {
+      std::error_code ec;
+      std::filesystem::remove(path, ec);
+      if (ec) fault = "cannot remove " + path.string();
+    }
+    if (!fault.empty()) result.warnings.push_back(ScriptError{file.line, fault}.ToString());
+  }
+}
+
 }  // namespace
 
 ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   if (!options.program.body) throw std::invalid_argument("the replay has no program to run");
   RunFolders folders(options.gameDir, options.configDir, BuiltDataDir());
+  ReplayResult result;
+  PutStartFiles(options, script, folders, result);
   CurrentDirGuard currentDir;
   platform::VirtualHost host(options.clockMs);
   host.SetTimeLimitUs(options.maxTimeMs * kUsPerMs);
@@ -245,7 +277,6 @@ ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   config.fileFault = options.fileFault;
   platform::StartRun(config);
 
-  ReplayResult result;
   Player player(script, options.program, host, result);
   player.Start();
   try {

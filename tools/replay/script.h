@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ struct Keystroke {
 };
 
 enum class CommandKind {
-  Key, Type, Mouse, Press, Release, Click, Shot, Text, State, Call, Bot
+  Key, Type, Mouse, Press, Release, Click, Close, Shot, Text, State, Call, Bot
 };
 
 struct Command {
@@ -73,10 +74,21 @@ struct StateCondition {
   std::vector<std::string> lines;  // "FIELD=VALUE"
 };
 
+// A `file` line: a file of the run's folders as it is at the start.
+struct StartFile {
+  int line = 0;
+  bool inConfig = false;               // the configuration folder; else the game folder
+  std::string name;                    // a plain file name
+  std::optional<std::string> bytes;    // none: the folder does not hold the file
+};
+
 struct Script {
   std::vector<Command> commands;  // in the order they happen
   std::vector<StateCondition> untils;  // untils[k] ends segment k
   std::uint64_t endMs = 0;        // the script's clock after its last line
+  std::string program;            // named by `program`; empty: not named
+  std::optional<std::uint32_t> clockMs;  // given by `clock`
+  std::vector<StartFile> files;          // given by `file`
 
   // Adds a look at the machine at `atMs` of the script's time (after the commands of that
   // time) in its last segment, so after the last `until FIELD=VALUE`; like `shot`, it still

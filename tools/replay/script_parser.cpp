@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tools/replay/keys.h"
+#include "tools/replay/time_of_day.h"
 
 namespace replay {
 
@@ -110,6 +111,28 @@ class LineParser {
         return "shot writes a .png file";
       return File(args[0], command);
     }
+    if (word == "close") {
+      if (!args.empty()) return "close takes nothing";
+      command.kind = CommandKind::Close;
+      return {};
+    }
+    if (word == "program") {
+      if (args.size() != 1 || (args[0] != "kelvo" && args[0] != "kelvobhc" &&
+                                args[0] != "uninstall"))
+        return "program takes kelvo, kelvobhc or uninstall";
+      if (!script_.program.empty()) return "the program is named once";
+      script_.program = args[0];
+      return {};
+    }
+    if (word == "clock") {
+      std::uint32_t ms;
+      if (args.size() != 1 || !ParseTimeOfDay(args[0], ms))
+        return "clock takes a time of day HH:MM:SS.hh";
+      if (script_.clockMs) return "the clock is given once";
+      script_.clockMs = ms;
+      return {};
+    }
+    if (word == "file") return StartFileLine(args, command.line);
     if (word == "bot") {
       if (args.size() != 1 || (args[0] != "on" && args[0] != "off" && args[0] != "helicopters"))
         return "bot takes on, off or helicopters";
@@ -131,6 +154,39 @@ class LineParser {
  private:
   // A day: far beyond any run's time limit, small enough that the clock cannot overflow.
   static constexpr std::uint64_t kLongestWaitMs = 24ull * 3600 * 1000;
+
+  std::string StartFileLine(const std::vector<std::string_view>& args, int line) {
+    constexpr const char* kUsage = "file takes game or config, a file name, and HEX or none";
+    if (args.size() != 3 || (args[0] != "game" && args[0] != "config")) return kUsage;
+    StartFile file;
+    file.line = line;
+    file.inConfig = args[0] == "config";
+    file.name = std::string(args[1]);
+    // Only a file of the folder itself: a script never reaches outside the run's folders.
+    if (file.name == "." || file.name == ".." || file.name.find('/') != std::string::npos)
+      return "file takes a plain file name, not \"" + file.name + "\"";
+    if (args[2] != "none") {
+      std::string bytes;
+      if (!Unhex(args[2], bytes)) return "file: the bytes are not pairs of hex digits";
+      file.bytes = std::move(bytes);
+    }
+    for (const StartFile& other : script_.files)
+      if (other.inConfig == file.inConfig && other.name == file.name)
+        return "file " + file.name + " is given once";
+    script_.files.push_back(std::move(file));
+    return {};
+  }
+
+  static bool Unhex(std::string_view hex, std::string& bytes) {
+    if (hex.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < hex.size(); i += 2) {
+      unsigned value = 0;
+      const auto [end, error] = std::from_chars(hex.data() + i, hex.data() + i + 2, value, 16);
+      if (error != std::errc{} || end != hex.data() + i + 2) return false;
+      bytes += static_cast<char>(value);
+    }
+    return true;
+  }
 
   std::string Until(const std::vector<std::string_view>& args, const Command& command) {
     if (command.afterExit) return "until FIELD=VALUE cannot follow until exit";
@@ -267,7 +323,8 @@ ParsedScript ParseScript(std::string_view text, const std::filesystem::path& bas
     const std::string error = parser.Parse(word, rest, args, command, untilExit);
     if (!error.empty())
       parsed.errors.push_back({lineNumber, error});
-    else if (word != "wait" && word != "until")
+    else if (word != "wait" && word != "until" && word != "program" && word != "clock" &&
+             word != "file")
       parsed.script.commands.push_back(std::move(command));
   }
   parsed.script.endMs = clockMs;
