@@ -104,7 +104,8 @@ TEST_F(SdlHostTest, AChangeJustAfterAPresentIsShownAFrameLater) {
          phase = host.WallUs() % half) {
     }
     snd::Delay(240);
-    EXPECT_EQ(host.Presents() - presents, 4u) << "the drawing, then the cursor off, on and off";
+    EXPECT_EQ(host.Presents() - presents, 4u)
+        << "the drawing, then each of the cursor's three changes";
   };
   EXPECT_EQ(Run(body), 0);
 }
