@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/console.h"
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/screen.h"
@@ -93,16 +94,25 @@ void BM_WaitingLoopCpu(benchmark::State& state) {
 BENCHMARK(BM_WaitingLoopCpu)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Input latency: another thread pushes a key event at a random moment while the game waits
-// in kbd::KeyPressed (long enough for the loop to have gone to its idle sleeps). The iteration
-// time is from the push to the keyboard buffer holding the key; the counters add the time
-// until the frame the game then draws is presented.
+// in kbd::KeyPressed (long enough for the loop to have gone to its idle sleeps); the game
+// answers it by drawing, on the text screen or in graphics mode. The iteration time is from
+// the push to the keyboard buffer holding the key; the counters add the time until the frame
+// the game then draws is presented. That thread times the present too: the poll that
+// presents may go on to sleep until the clock's next step before it returns, so the game's
+// own thread sees the present late.
 void BM_InputLatency(benchmark::State& state) {
+  const bool graphics = state.range(0) != 0;
   RunOnDummySdl([&](platform::sdl::SdlHost& host) {
+    if (graphics) {
+      platform::CurrentDisplay().graphics = true;
+      platform::Touch();
+    }
     std::mt19937 random(7);
     double presentSum = 0, keyMax = 0, presentMax = 0;
     for (auto _ : state) {
       const auto wait = std::chrono::microseconds(3000 + random() % 17000);
-      std::atomic<Clock::rep> pushedAt{0};
+      constexpr std::uint64_t kNotDrawn = ~std::uint64_t{0};
+      std::atomic<std::uint64_t> pushedUs{0}, shownUs{0}, drawnAfter{kNotDrawn};
       std::thread typist([&] {
         std::this_thread::sleep_for(wait);
         SDL_Event event{};
@@ -110,21 +120,28 @@ void BM_InputLatency(benchmark::State& state) {
         event.key.state = SDL_PRESSED;
         event.key.keysym.sym = SDLK_F1;
         event.key.keysym.scancode = SDL_SCANCODE_F1;
-        pushedAt.store(Clock::now().time_since_epoch().count());
+        pushedUs.store(host.WallUs());
         SDL_PushEvent(&event);
+        while (drawnAfter.load() == kNotDrawn) std::this_thread::yield();
+        while (host.Presents() == drawnAfter.load()) std::this_thread::yield();
+        shownUs.store(host.WallUs());
       });
       while (!kbd::KeyPressed()) {
       }
-      const Clock::time_point seen = Clock::now();
+      const std::uint64_t seenUs = host.WallUs();
       kbd::ReadKey();
       kbd::ReadKey();
-      con::Write("*");
-      const std::uint64_t presents = host.Presents();
-      while (host.Presents() == presents) kbd::KeyPressed();
-      const Clock::time_point shown = Clock::now();
+      if (graphics) {
+        gfx::SetFillStyle(gfx::kSolidFill, 1 + static_cast<int>(random() % 15));
+        gfx::Bar(100, 100, 300, 200);
+      } else {
+        con::Write("*");
+      }
+      drawnAfter.store(host.Presents());
+      while (shownUs.load() == 0) kbd::KeyPressed();
       typist.join();
-      const Clock::time_point pushed{Clock::duration(pushedAt.load())};
-      const double key = Seconds(seen - pushed), present = Seconds(shown - pushed);
+      const double key = static_cast<double>(seenUs - pushedUs.load()) * 1e-6;
+      const double present = static_cast<double>(shownUs.load() - pushedUs.load()) * 1e-6;
       state.SetIterationTime(key);
       presentSum += present;
       keyMax = std::max(keyMax, key);
@@ -135,7 +152,13 @@ void BM_InputLatency(benchmark::State& state) {
     state.counters["present_mean_us"] = presentSum / n * 1e6;
     state.counters["present_max_us"] = presentMax * 1e6;
   });
+  state.SetLabel(graphics ? "graphics" : "text");
 }
-BENCHMARK(BM_InputLatency)->UseManualTime()->Iterations(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InputLatency)
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Iterations(100)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -27,7 +27,7 @@ void KelvoMain(Edition edition) {
 
   con::ClrScr();
   ReadProgressFile();
-  StartupCheck(true, true, true, game.lastKey);
+  StartupCheck(StartupChecks{}, game.lastKey);
   game.crosshairSave = heap::GetMem(gfx::ImageSize(0, 0, 30, 30));
   OfferStartupCheat();
   game.activeSlots = 1;

@@ -43,7 +43,9 @@ void PlayTitle() {
   LoadSprite(game.bigFlashSprite, "svybv.oso");
   Pause(800);
 
-  // The upper row of flashes, quicker and quicker from the left.
+  // The upper row of flashes, quicker and quicker from the left. The rows count with the game's
+  // shared counter, as every animation of the game does, so a look at the state shows where
+  // the title has got to.
   for (game.counter = 0; game.counter <= 10; ++game.counter) {
     PutSprite(60 * game.counter + 10, 94, game.bigFlashSprite);
     Pause(60 - 5u * game.counter);

@@ -3,18 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "platform/codepage.h"
 #include "platform/console.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
-#include "platform/sound.h"
 #include "support/adapter_name.h"
-#include "support/beep.h"
 #include "support/file_exists.h"
 #include "support/int_to_text.h"
-#include "support/sound_switch.h"
-#include "support/type_text.h"
+#include "toolkit/logo_screen.h"
 #include "toolkit/mouse.h"
 
 namespace {
@@ -22,73 +18,10 @@ namespace {
 constexpr int kGrey = gfx::kLightGrey;
 constexpr int kWarning = gfx::kLightRed;
 
-// The word Kelvo in block letters, one line per colour of the rising tones.
-constexpr std::string_view kLogo[] = {
-    "           ██      ██              ████",
-    "           ██    ██                  ██",
-    "           ██  ██        ██████      ██        ██      ██    ██████",
-    "           ████        ██      ██    ██        ██      ██  ██      ██",
-    "           ██  ██      ██████████    ██        ██      ██  ██      ██",
-    "           ██    ██    ██            ██          ██  ██    ██      ██",
-    "           ██      ██    ████████  ██████          ██        ██████",
-};
-constexpr int kLogoColours[] = {4, 12, 14, 10, 2, 1, 9};
-constexpr std::string_view kClosingLine =
-    "                  Pripravte si mys, nepritel uz je na ceste...";
-
 void WriteBad(std::string_view text) {
   con::TextColor(kWarning);
   con::WriteLn(text);
   con::TextColor(kGrey);
-}
-
-// A tone when sound is on; the same time in silence otherwise.
-void ToneOrPause(std::uint16_t hz, std::uint16_t ms) {
-  if (SoundOn()) {
-    Beep(hz, ms);
-  } else {
-    snd::Delay(ms);
-  }
-}
-
-// The logo rises line by line with the tones; a waiting key runs the rest through at once
-// and stays waiting.
-void ShowLogoScreen() {
-  con::ClrScr();
-  WaitForRelease();
-  snd::Delay(400);
-  con::GotoXY(1, 8);
-  con::TextColor(kLogoColours[0]);
-  con::WriteLn(platform::Utf8ToCp852(kLogo[0]));
-  for (int k = 1; k <= 6; ++k) {
-    if (!kbd::KeyPressed()) {
-      ToneOrPause(static_cast<std::uint16_t>(100 * k), 100);
-      snd::Delay(60);
-    }
-    con::TextColor(kLogoColours[k]);
-    con::WriteLn(platform::Utf8ToCp852(kLogo[k]));
-  }
-  if (!kbd::KeyPressed()) {
-    ToneOrPause(700, 100);
-    snd::Delay(60);
-    ToneOrPause(800, 400);
-    snd::Delay(500);
-  }
-  con::WriteLn();
-  con::WriteLn();
-  con::TextColor(kGrey);
-  TypeText(kClosingLine, false, 20);
-  int steps = 0;
-  do {
-    snd::Delay(100);
-    ++steps;
-  } while (steps < 8 && !kbd::KeyPressed());
-  // Black empty lines scroll everything up and off the screen.
-  con::TextColor(0);
-  for (int line = 0; line < 25 && !kbd::KeyPressed(); ++line) {
-    con::WriteLn();
-    snd::Delay(60);
-  }
 }
 
 // Drawing into a screen that never opened would show nothing at all: say why, let the player
@@ -106,7 +39,7 @@ void ShowLogoScreen() {
 
 }  // namespace
 
-void StartupCheck(bool checkGraphics, bool checkMouse, bool showLogo, std::uint8_t& lastKey) {
+void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey) {
   bool problem = false;
   con::ClrScr();
   con::TextColor(kGrey);
@@ -125,7 +58,7 @@ void StartupCheck(bool checkGraphics, bool checkMouse, bool showLogo, std::uint8
     WriteBad(" - nekompatibilni");
   }
 
-  if (checkMouse) {
+  if (checks.mouse) {
     con::Write(" mys ....................");
     if (MouseReset()) {
       con::WriteLn("OK");
@@ -137,7 +70,7 @@ void StartupCheck(bool checkGraphics, bool checkMouse, bool showLogo, std::uint8
 
   int driver = gfx::kDetect;
   int mode = 0;
-  if (checkGraphics) {
+  if (checks.graphics) {
     con::Write(" soubor EGAVGA.BGI.......");
     if (FileExists("egavga.bgi")) {
       con::WriteLn("OK");
@@ -178,10 +111,10 @@ void StartupCheck(bool checkGraphics, bool checkMouse, bool showLogo, std::uint8
     }
   }
 
-  if (showLogo) ShowLogoScreen();
+  if (checks.logo) ShowLogoScreen();
   con::TextColor(kGrey);
 
-  if (checkGraphics) {
+  if (checks.graphics) {
     gfx::InitGraph(driver, mode, "");
     if (gfx::GraphResult() != gfx::kGrOk) GraphicsStartFailed(gfx::GraphResult());
   }

@@ -3,9 +3,16 @@
 
 #include <cstdint>
 
-// Reports the display adapter, and with the switches the mouse driver (resetting it), the
-// driver file EGAVGA.BGI and the graphics detection. After a bad finding it asks whether to
-// go on: the key is read into `lastKey`, and anything but A or a ends the program. Then the
-// logo screen (with `showLogo`) and the graphics start (with `checkGraphics`); when the
-// graphics cannot start, says so on the text screen and ends the program.
-void StartupCheck(bool checkGraphics, bool checkMouse, bool showLogo, std::uint8_t& lastKey);
+// What the start-up looks at and shows; the game wants all of it.
+struct StartupChecks {
+  bool graphics = true;  // the driver file, the graphics detection, and the graphics start
+  bool mouse = true;     // the mouse driver, reset
+  bool logo = true;      // the logo screen
+};
+
+// Reports the display adapter, and with the switches the mouse driver, the driver file
+// EGAVGA.BGI and the graphics detection. After a bad finding it asks whether to go on: the key
+// is read into `lastKey`, and anything but A or a ends the program. Then the logo screen and
+// the graphics start; when the graphics cannot start, says so on the text screen and ends the
+// program.
+void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey);

@@ -251,13 +251,17 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
     if (!display.graphics) {
       wakeUs = std::min(wakeUs, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
     }
+    // A picture held back because the last present was too recent goes out once it may,
+    // not when the wait happens to end.
+    if (Changed(now)) wakeUs = std::min(wakeUs, NextFrameUs());
     const std::uint64_t leftUs = wakeUs - std::min(wakeUs, now);
     if (leftUs >= kUsPerMs) {
       SDL_WaitEventTimeout(nullptr, static_cast<int>(leftUs / kUsPerMs));
+      ++wakeups_;
     } else if (leftUs > 0) {
       std::this_thread::sleep_for(std::chrono::microseconds(leftUs));
+      ++wakeups_;
     }
-    ++wakeups_;
     PumpEvents();
     PresentIfDue(false);
   }
@@ -500,14 +504,19 @@ bool SdlHost::CursorPhase(std::uint64_t wallUs) const {
   return (wallUs / kCursorHalfPeriodUs) % 2 == 0;
 }
 
-bool SdlHost::PresentIfDue(bool now) {
+bool SdlHost::Changed(std::uint64_t wallUs) const {
   const Display& display = CurrentDisplay();
+  return needsRedraw_ || display.version != shownVersion_ ||
+         !SamePointer(DriverPointer(), shownPointer_) ||
+         (!display.graphics && CursorPhase(wallUs) != shownCursor_);
+}
+
+std::uint64_t SdlHost::NextFrameUs() const { return lastPresentUs_ + frameIntervalUs_; }
+
+bool SdlHost::PresentIfDue(bool now) {
   const std::uint64_t wall = WallUs();
-  const bool changed = needsRedraw_ || display.version != shownVersion_ ||
-                       !SamePointer(DriverPointer(), shownPointer_) ||
-                       (!display.graphics && CursorPhase(wall) != shownCursor_);
-  if (!changed) return false;
-  if (!now && wall - lastPresentUs_ < frameIntervalUs_) return false;
+  if (!Changed(wall)) return false;
+  if (!now && wall < NextFrameUs()) return false;
   Present();
   return true;
 }
@@ -518,6 +527,9 @@ void SdlHost::Present() {
   shownCursor_ = CursorPhase(now);
   shownVersion_ = display.version;
   shownPointer_ = DriverPointer();
+  // Also when the texture cannot be made: a failing present is tried again a frame later,
+  // not in a loop.
+  lastPresentUs_ = now;
   RenderFrame(frame_, !display.graphics && shownCursor_);
   if (texture_ == nullptr || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -537,7 +549,6 @@ void SdlHost::Present() {
   SDL_RenderClear(renderer_);
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
-  lastPresentUs_ = now;
   presents_.fetch_add(1, std::memory_order_relaxed);
   needsRedraw_ = false;
 }

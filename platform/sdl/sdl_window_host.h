@@ -112,6 +112,10 @@ class SdlHost final : public Host {
   void ToggleFullscreen();
   void ReadRefreshRate();
   bool CursorPhase(std::uint64_t wallUs) const;
+  // The picture at `wallUs` differs from the one last presented.
+  bool Changed(std::uint64_t wallUs) const;
+  // Wall time from which a changed picture may be presented without `now`.
+  std::uint64_t NextFrameUs() const;
   // Presents when something changed and, unless `now`, a display refresh has passed.
   bool PresentIfDue(bool now);
   bool CreateRenderer();

@@ -50,7 +50,7 @@ class StartupCheckTest : public ::testing::Test {
     ResetMouseLayer();
     bool returned = false;
     const int code = platform::RunProgram([&] {
-      StartupCheck(graphics, mouse, logo, lastKey);
+      StartupCheck({graphics, mouse, logo}, lastKey);
       returned = true;
     });
     return returned ? -1 : code;
@@ -132,9 +132,9 @@ TEST_F(StartupCheckTest, OnlyAGoesOnAfterABadFinding) {
   const struct {
     std::uint8_t ch, scan;
     bool goesOn;
-  } cases[] = {{'a', 0, true},          {'A', 0, true},       {'n', 0, false},
-               {'N', 0, false},         {kbd::kEsc, 0, false}, {kbd::kEnter, 0, false},
-               {0, kbd::kF1, false},    {' ', 0, false},      {0xA0, 0, false}};
+  } cases[] = {{'a', 0, true},       {'A', 0, true},        {'n', 0, false},
+               {'N', 0, false},      {kbd::kEsc, 0, false}, {kbd::kEnter, 0, false},
+               {0, kbd::kF1, false}, {' ', 0, false},       {0xA0, 0, false}};
   for (const auto& c : cases) {
     if (c.ch == 0) {
       Extended(host.NowUs() / 1000 + 100, c.scan);
@@ -182,8 +182,8 @@ TEST_F(StartupCheckTest, LogoScreenPlaysItsTonesAndScrollsOff) {
     if (tone.first != 4000) beeps.push_back(tone);
   }
   const std::vector<std::pair<int, std::uint64_t>> expected = {
-      {100, 400}, {200, 560}, {300, 720}, {400, 880}, {500, 1040}, {600, 1200}, {700, 1360},
-      {800, 1520}};
+      {100, 400},  {200, 560},  {300, 720},  {400, 880},
+      {500, 1040}, {600, 1200}, {700, 1360}, {800, 1520}};
   ASSERT_EQ(beeps.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(beeps[i].first, expected[i].first);
@@ -223,7 +223,8 @@ TEST_F(StartupCheckTest, LogoDropsKeysTypedBeforeIt) {
   platform::StartRun(config);
   kbd::PushChar('q');
   ResetMouseLayer();
-  platform::RunProgram([&] { StartupCheck(false, false, true, lastKey); });
+  platform::RunProgram(
+      [&] { StartupCheck({.graphics = false, .mouse = false, .logo = true}, lastKey); });
   EXPECT_FALSE(kbd::KeyPressed());
   EXPECT_GT(host.NowUs(), 6'000'000u);
 }

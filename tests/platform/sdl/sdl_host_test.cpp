@@ -89,6 +89,27 @@ TEST_F(SdlHostTest, DrawingIsPresentedAndADelayLasts) {
   EXPECT_EQ(Run(body), 0);
 }
 
+// A change held back because the last present was too recent goes out a frame later, also
+// in a long wait: the text cursor's blink just after a present is neither skipped nor late.
+TEST_F(SdlHostTest, AChangeJustAfterAPresentIsShownAFrameLater) {
+  const auto body = [] {
+    SdlHost& host = Host();
+    constexpr std::uint64_t half = SdlHost::kCursorHalfPeriodUs;
+    snd::Delay(100);  // the window's own first events
+    con::Write("Kelvo");
+    const std::uint64_t presents = host.Presents();
+    // The delay starts 6 to 10 ms before the cursor next changes, and lasts over three
+    // changes.
+    for (std::uint64_t phase = host.WallUs() % half; phase < half - 10000 || phase > half - 6000;
+         phase = host.WallUs() % half) {
+    }
+    snd::Delay(240);
+    EXPECT_EQ(host.Presents() - presents, 4u)
+        << "the drawing, then each of the cursor's three changes";
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
 // A closed window ends the run with exit code 0 from the poll or delay that gives the game
 // the close, even deep in a wait.
 TEST_F(SdlHostTest, ClosingTheWindowEndsTheRun) {
