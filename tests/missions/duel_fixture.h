@@ -15,15 +15,15 @@
 #include "sprites/game_state.h"
 #include "sprites/sprite_loader.h"
 #include "support/sound_switch.h"
+#include "tests/common/scratch_folder.h"
 #include "tests/toolkit/toolkit_fixture.h"
 
 class DuelTest : public ToolkitTest {
  protected:
   void SetUp() override {
     ToolkitTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-duel-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeScratchFolder("kelvo-duel");
+    ASSERT_FALSE(dir_.empty());
     std::filesystem::copy_file(std::filesystem::path(KELVO_GAME_DIR) / "dmintro.ouu",
                                dir_ / "dmintro.ouu");
     std::filesystem::current_path(KELVO_GAME_DIR);

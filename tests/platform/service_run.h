@@ -10,6 +10,7 @@
 
 #include "platform/machine.h"
 #include "platform/virtual/virtual_host.h"
+#include "tests/common/scratch_folder.h"
 
 namespace platform {
 
@@ -20,9 +21,8 @@ class ServiceRun : public ::testing::Test {
 
   void SetUp() override {
     previousDir_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-svc-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = MakeScratchFolder("kelvo-svc");
+    ASSERT_FALSE(dir.empty());
     config.host = &host;
     config.gameDir = dir.string();
     config.heapBytes = 4096;

@@ -11,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/common/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -18,9 +20,8 @@ namespace fs = std::filesystem;
 class GameFoldersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvo-folders-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    root = MakeScratchFolder("kelvo-folders");
+    ASSERT_FALSE(root.empty());
   }
   void TearDown() override {
     fs::permissions(root, fs::perms::owner_all, fs::perm_options::add);

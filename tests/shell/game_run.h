@@ -18,15 +18,15 @@
 #include "platform/machine.h"
 #include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
+#include "tests/common/scratch_folder.h"
 #include "tools/replay/observations.h"
 #include "tools/replay/replay.h"
 
 class GameRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-shell-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root = pattern;
+    root = MakeScratchFolder("kelvo-shell");
+    ASSERT_FALSE(root.empty());
     gameDir = root / "game";
     configDir = root / "config";
     std::filesystem::create_directories(gameDir);
@@ -70,7 +70,9 @@ class GameRun : public ::testing::Test {
     ASSERT_TRUE(parsed.errors.empty()) << parsed.errors.front().ToString();
     script = std::move(parsed.script);
   }
-  void Look(std::uint64_t atMs, std::function<void()> look) { script.AddCall(atMs, std::move(look)); }
+  void Look(std::uint64_t atMs, std::function<void()> look) {
+    script.AddCall(atMs, std::move(look));
+  }
 
   replay::ReplayResult Play() {
     result = replay::RunReplay(options, script);
@@ -88,8 +90,9 @@ class GameRun : public ::testing::Test {
   static std::vector<int> Colours(int row, int column, int count) {
     std::vector<int> colours;
     for (int i = 0; i < count; ++i) {
-      colours.push_back(
-          platform::CurrentDisplay().cells[(row - 1) * platform::kTextColumns + column - 1 + i].colour);
+      colours.push_back(platform::CurrentDisplay()
+                            .cells[(row - 1) * platform::kTextColumns + column - 1 + i]
+                            .colour);
     }
     return colours;
   }

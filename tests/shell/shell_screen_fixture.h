@@ -18,6 +18,7 @@
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
 #include "support/sound_switch.h"
+#include "tests/common/scratch_folder.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/mouse.h"
 
@@ -34,9 +35,8 @@ class ShellScreenTest : public ToolkitTest {
  protected:
   void SetUp() override {
     ToolkitTest::SetUp();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-screen-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir_ = pattern;
+    dir_ = MakeScratchFolder("kelvo-screen");
+    ASSERT_FALSE(dir_.empty());
     std::filesystem::current_path(dir_);
     FreshRecord();
   }

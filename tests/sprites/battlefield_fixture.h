@@ -19,6 +19,7 @@
 #include "sprites/battlefield.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
+#include "tests/common/scratch_folder.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/mouse.h"
 
@@ -42,10 +43,8 @@ class BattlefieldTest : public ToolkitTest {
     ResetGameState();
     BindSoundSwitch(&game.soundOn);
     if (dir_.empty()) {
-      std::string pattern =
-          (std::filesystem::temp_directory_path() / "kelvo-battle-XXXXXX").string();
-      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-      dir_ = pattern;
+      dir_ = MakeScratchFolder("kelvo-battle");
+      ASSERT_FALSE(dir_.empty());
       previousDir_ = std::filesystem::current_path();
     }
     std::filesystem::current_path(dir_);
@@ -97,14 +96,16 @@ class BattlefieldTest : public ToolkitTest {
   }
 
   static std::uint8_t* Block(const std::vector<std::uint8_t>& bytes) {
-    auto* block = static_cast<std::uint8_t*>(heap::GetMem(static_cast<std::uint32_t>(bytes.size())));
+    auto* block =
+        static_cast<std::uint8_t*>(heap::GetMem(static_cast<std::uint32_t>(bytes.size())));
     std::copy(bytes.begin(), bytes.end(), block);
     return block;
   }
 
   void WriteBlock(const std::string& name, const std::vector<std::uint8_t>& bytes) const {
     std::ofstream(dir_ / name, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        .write(reinterpret_cast<const char*>(bytes.data()),
+               static_cast<std::streamsize>(bytes.size()));
   }
 
   // How many times the speaker was switched on at `hz`.

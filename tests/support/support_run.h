@@ -16,14 +16,14 @@
 #include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 #include "support/sound_switch.h"
+#include "tests/common/scratch_folder.h"
 
 class SupportRun : public ::testing::Test {
  protected:
   void SetUp() override {
     previousDir_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-support-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = MakeScratchFolder("kelvo-support");
+    ASSERT_FALSE(dir.empty());
     config.host = &host;
     config.gameDir = dir.string();
     config.heapBytes = 64 * 1024;

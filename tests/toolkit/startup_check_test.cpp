@@ -19,6 +19,7 @@
 #include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 #include "support/sound_switch.h"
+#include "tests/common/scratch_folder.h"
 #include "toolkit/mouse.h"
 
 namespace {
@@ -27,9 +28,8 @@ class StartupCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
     previousDir_ = std::filesystem::current_path();
-    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-check-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = MakeScratchFolder("kelvo-check");
+    ASSERT_FALSE(dir.empty());
     std::ofstream(dir / "EGAVGA.BGI", std::ios::binary) << gfx::kDriverFileSignature;
     config.host = &host;
     config.gameDir = dir.string();

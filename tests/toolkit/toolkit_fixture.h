@@ -21,6 +21,7 @@
 #include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 #include "support/sound_switch.h"
+#include "tests/common/scratch_folder.h"
 #include "toolkit/mouse.h"
 
 using Screen = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
@@ -53,8 +54,7 @@ class ToolkitTest : public ::testing::Test {
     if (!driverDir_.empty()) std::filesystem::remove_all(driverDir_);
   }
 
-  void StartMachine(std::size_t heapBytes,
-                    std::uint32_t clockMs = platform::VirtualHost::kNoon,
+  void StartMachine(std::size_t heapBytes, std::uint32_t clockMs = platform::VirtualHost::kNoon,
                     const platform::FileFault& fileFault = {}) {
     host_ = std::make_unique<platform::VirtualHost>(clockMs);
     // A dialog that never ends fails its test instead of hanging it.
@@ -70,10 +70,8 @@ class ToolkitTest : public ::testing::Test {
 
     // The driver file in a folder of this test's own: tests run in parallel processes.
     if (driverDir_.empty()) {
-      std::string pattern =
-          (std::filesystem::temp_directory_path() / "kelvo-toolkit-XXXXXX").string();
-      ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-      driverDir_ = pattern;
+      driverDir_ = MakeScratchFolder("kelvo-toolkit");
+      ASSERT_FALSE(driverDir_.empty());
       std::ofstream(driverDir_ / std::string(gfx::kDriverFileName), std::ios::binary)
           << gfx::kDriverFileSignature;
     }
@@ -112,7 +110,9 @@ class ToolkitTest : public ::testing::Test {
     host_->At(atMs * kMs, [x, y, buttons] { platform::SetHostPointer(x, y, buttons); });
   }
   // Press at (x, y), hold 50 ms, release where `releaseX`, `releaseY` say.
-  void Click(std::uint64_t atMs, int x, int y, int buttons = 1) { Click(atMs, x, y, buttons, x, y); }
+  void Click(std::uint64_t atMs, int x, int y, int buttons = 1) {
+    Click(atMs, x, y, buttons, x, y);
+  }
   void Click(std::uint64_t atMs, int x, int y, int buttons, int releaseX, int releaseY) {
     Pointer(atMs, x, y, buttons);
     Pointer(atMs + 50, releaseX, releaseY, 0);

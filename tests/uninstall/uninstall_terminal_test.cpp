@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "tests/common/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -27,9 +29,8 @@ constexpr auto kPatience = milliseconds(10000);
 class UninstallProgram : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvo-uninstall-tty-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    home = pattern;
+    home = MakeScratchFolder("kelvo-uninstall-tty");
+    ASSERT_FALSE(home.empty());
     fs::create_directories(home / "kelvo");
     std::ofstream(ProgressFile(), std::ios::binary) << "15\r\n1\r\n1\r\n";
   }

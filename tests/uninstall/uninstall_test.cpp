@@ -1,5 +1,3 @@
-#include "uninstall/uninstall_main.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +13,8 @@
 #include "platform/program_end.h"
 #include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
+#include "tests/common/scratch_folder.h"
+#include "uninstall/uninstall_main.h"
 
 namespace {
 
@@ -32,9 +32,8 @@ const std::string kCancelled = " Odinstalace byla zrusena.";
 class UninstallRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (fs::temp_directory_path() / "kelvo-uninstall-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    dir = MakeScratchFolder("kelvo-uninstall");
+    ASSERT_FALSE(dir.empty());
     std::ofstream(dir / "kelvo.cfg", std::ios::binary) << "15\r\n1\r\n2\r\n";
     std::ofstream(dir / "Hiscores.dat", std::ios::binary) << "scores";
     config.configDir = dir.string();
