@@ -1,12 +1,14 @@
-// The art builder: art_builder GAME_DIR PREVIEW_DIR
+// The art builder: art_builder GAME_DIR PREVIEW_DIR ICON_DIR
 // Draws every picture and sprite file of the game with the graphics kernel and writes them,
 // EGAVGA.BGI and README.TXT into GAME_DIR; writes the contact sheet and the scenes for review
-// into PREVIEW_DIR. Exits with 1 when any file is missing or not of its exact size.
+// into PREVIEW_DIR and the desktop icons into ICON_DIR. Exits with 1 when any file is missing
+// or not of its exact size.
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "art/builder.h"
+#include "art/icon.h"
 #include "art/previews.h"
 #include "platform/graphics.h"
 #include "platform/machine.h"
@@ -21,11 +23,11 @@ bool WriteText(const std::string& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: art_builder GAME_DIR PREVIEW_DIR\n");
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: art_builder GAME_DIR PREVIEW_DIR ICON_DIR\n");
     return 2;
   }
-  const std::string gameDir = argv[1], previewDir = argv[2];
+  const std::string gameDir = argv[1], previewDir = argv[2], iconDir = argv[3];
   std::filesystem::create_directories(gameDir);
   std::filesystem::create_directories(previewDir);
 
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
       !art::WriteScenes(built, previewDir + "/scenes")) {
     problems.push_back("the previews could not be written");
   }
+  if (!art::WriteIcons(built, iconDir)) problems.push_back("the icons could not be written");
   for (const std::string& problem : problems) std::fprintf(stderr, "art_builder: %s\n", problem.c_str());
   return problems.empty() ? 0 : 1;
 }

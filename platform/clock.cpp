@@ -30,13 +30,12 @@ std::uint32_t TicksToTimeOfDayMs(std::uint32_t ticks) {
                                     kTimerHz);
 }
 
-std::uint64_t NextTickUs(std::uint32_t startTimeOfDayMs, std::uint64_t nowUs) {
-  // Tick n starts at the first microsecond t with t * kTimerHz >= n * kCountsPerTick * 10^6,
-  // counted from midnight; the day's wrap only renumbers the ticks.
-  const std::uint64_t sinceMidnightUs = std::uint64_t{startTimeOfDayMs} * 1000 + nowUs;
-  const std::uint64_t perTick = kCountsPerTick * 1'000'000;
-  const std::uint64_t next = sinceMidnightUs * kTimerHz / perTick + 1;
-  return (next * perTick + kTimerHz - 1) / kTimerHz - std::uint64_t{startTimeOfDayMs} * 1000;
+std::uint64_t NextClockStepUs(std::uint32_t startOfDayMs, std::uint64_t nowUs) {
+  // Tick k starts at the first microsecond x after midnight with x * kTimerHz >= k * counts.
+  constexpr std::uint64_t kCountsUs = kCountsPerTick * 1'000'000;
+  const std::uint64_t startUs = std::uint64_t{startOfDayMs} * 1000;
+  const std::uint64_t next = (startUs + nowUs) * kTimerHz / kCountsUs + 1;
+  return (next * kCountsUs + kTimerHz - 1) / kTimerHz - startUs;
 }
 
 void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,

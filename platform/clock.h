@@ -12,9 +12,9 @@ void GetTime(std::uint16_t& hour, std::uint16_t& minute, std::uint16_t& second,
 // clock reports it (exposed for the tests of the tick steps).
 std::uint32_t TicksToTimeOfDayMs(std::uint32_t ticks);
 
-// The host time (microseconds since the run started, as Host::NowUs) at which the clock next
-// steps after `nowUs`, for a run that started `startTimeOfDayMs` after midnight: until then
-// GetTime keeps giving what it gives at `nowUs`, so a host with nothing else to do may sleep.
-std::uint64_t NextTickUs(std::uint32_t startTimeOfDayMs, std::uint64_t nowUs);
+// For the hosts: the first moment after `nowUs` (microseconds since a run that started at
+// `startOfDayMs` after midnight) at which the clock shows a new tick. A poll that finds
+// nothing new may let time jump there: nothing the game can observe changes before it.
+std::uint64_t NextClockStepUs(std::uint32_t startOfDayMs, std::uint64_t nowUs);
 
 }  // namespace dos

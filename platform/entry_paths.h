@@ -11,5 +11,7 @@ std::string ExecutableDir();
 // $XDG_CONFIG_HOME/<name>, else ~/.config/<name>: a program's per-user configuration directory
 // (for the game, the stand-in for the root of drive C).
 std::string DefaultConfigDir(const std::string& name);
+// $XDG_DATA_HOME/<name>, else ~/.local/share/<name>: a program's per-user data directory.
+std::string DefaultDataDir(const std::string& name);
 
 }  // namespace platform

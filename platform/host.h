@@ -10,6 +10,16 @@
 
 namespace platform {
 
+// Game time moves by the same rules in every host, so that a session played in the window
+// replays headless exactly: a delay passes exactly its milliseconds; a poll passes
+// kPollQuantumUs; and once kIdlePollsBeforeJump polls in a row (no delay between) have found
+// nothing new (no input given in the poll or delay before, the screen as it was), the next
+// idle poll jumps to the next step of the clock or the next input, whichever comes first, and
+// a new row starts: nothing the game can observe changes before either, and the row lets it
+// read the clock before time jumps again. Input is given at whole milliseconds of game time.
+constexpr std::uint32_t kPollQuantumUs = 100;
+constexpr int kIdlePollsBeforeJump = 16;
+
 class Host {
  public:
   virtual ~Host() = default;

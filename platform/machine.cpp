@@ -32,4 +32,10 @@ Host& CurrentHost() { return *config.host; }
 
 const std::string& ConfigDir() { return config.configDir; }
 
+const std::string& SaveDir() { return config.saveDir; }
+
+std::string SavePath(const std::string& name) {
+  return config.saveDir.empty() ? name : (std::filesystem::path(config.saveDir) / name).string();
+}
+
 }  // namespace platform

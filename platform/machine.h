@@ -15,6 +15,7 @@ struct MachineConfig {
   Host* host = nullptr;               // required; not owned
   std::string gameDir;                // current directory of the run ("" keeps the process's)
   std::string configDir;              // per-user configuration directory (see ConfigDir)
+  std::string saveDir;                // where the game directory's own writes go (see SaveDir)
   std::size_t heapBytes = 384 * 1024; // size of the heap arena
   bool mousePresent = true;           // whether the mouse driver answers its reset
   int displayCode = 8;                // display combination code of the active display
@@ -32,5 +33,10 @@ Host& CurrentHost();
 
 // The per-user directory that stands in for the root of drive C (it may not exist yet).
 const std::string& ConfigDir();
+// The directory of the files a program writes into its game directory, when that directory
+// cannot take them (an installed game); empty: the game directory itself.
+const std::string& SaveDir();
+// `name` in SaveDir, or `name` itself (in the current, the game directory) when it is empty.
+std::string SavePath(const std::string& name);
 
 }  // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "support/edition.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
@@ -59,7 +60,7 @@ void DrawTable(const HiscoreTable& table, int newRow) {
 HiscoreTable ReadHiscores() {
   HiscoreTable table;
   dos::RecordFile file;
-  dos::Reset(file, kHiscoreFileName, kHiscoreRecordBytes);
+  dos::Reset(file, platform::SavePath(kHiscoreFileName), kHiscoreRecordBytes);
   if (dos::IOResult() != dos::kOk) return table;
   for (HiscoreEntry& entry : table) {
     Record record{};
@@ -74,7 +75,7 @@ HiscoreTable ReadHiscores() {
 
 void WriteHiscores(const HiscoreTable& table) {
   dos::RecordFile file;
-  dos::Rewrite(file, kHiscoreFileName, kHiscoreRecordBytes);
+  dos::Rewrite(file, platform::SavePath(kHiscoreFileName), kHiscoreRecordBytes);
   if (dos::IOResult() != dos::kOk) return;
   for (const HiscoreEntry& entry : table) {
     const Record record = Encode(entry);

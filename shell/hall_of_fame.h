@@ -1,5 +1,5 @@
 // The hall of fame of the two combat missions: the ten best scores with the players' names,
-// kept in "Hiscores.dat" in the game directory.
+// kept in "Hiscores.dat" in the game directory (in platform::SaveDir when the run has one).
 #pragma once
 
 #include <array>

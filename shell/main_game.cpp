@@ -1,22 +1,71 @@
 // The programs KELVO (Czech texts in code page 852) and KELVOBHC (plain ASCII): one source,
 // built once for each edition.
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/entry_paths.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
+#include "shell/game_command_line.h"
+#include "shell/game_folders.h"
 #include "shell/main_line.h"
+#include "tools/replay/session_recording.h"
 
-int main() {
+namespace {
+
+constexpr const char* kProgram = KELVO_PROGRAM;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "%s: %s\n", kProgram, message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  GameCommandLine line;
+  if (const std::string fault =
+          ParseGameCommandLine(std::vector<std::string>(argv + 1, argv + argc), line);
+      !fault.empty()) {
+    std::fprintf(stderr, "%s: %s\n%s", kProgram, fault.c_str(), GameUsage(kProgram).c_str());
+    return 2;
+  }
+  if (line.help) {
+    std::fputs(GameUsage(kProgram).c_str(), stdout);
+    return 0;
+  }
+  if (line.version) {
+    std::printf("%s %s\n", KELVO_WINDOW_TITLE, KELVO_VERSION);
+    return 0;
+  }
+
+  const FoundFolders found = FindGameFolders(platform::ExecutableDir(),
+                                             platform::DefaultConfigDir("kelvo"),
+                                             platform::DefaultDataDir("kelvo"));
+  if (!found.fault.empty()) return Fail(found.fault);
+  for (const std::string& warning : found.warnings) std::fprintf(stderr, "%s: %s\n", kProgram,
+                                                                 warning.c_str());
   platform::MachineConfig config;
-  config.gameDir = platform::ExecutableDir();
-  config.configDir = platform::DefaultConfigDir("kelvo");
-  // A missing directory is only a progress file that cannot be saved: the game runs on.
-  std::error_code ignored;
-  std::filesystem::create_directories(config.configDir, ignored);
+  config.gameDir = found.folders.gameDir;
+  config.configDir = found.folders.configDir;
+  config.saveDir = found.folders.saveDir;
 
   platform::SdlOptions options;
   options.title = KELVO_WINDOW_TITLE;
+  options.fullscreen = line.fullscreen;
+  options.scale = line.scale;
+  options.windowWidth = line.windowWidth;
+  options.windowHeight = line.windowHeight;
+  std::optional<replay::SessionRecording> recording;
+  if (!line.recordPath.empty()) {
+    recording.emplace(line.recordPath);
+    if (!recording->Fault().empty())
+      return Fail("cannot write the recording " + line.recordPath + ": " + recording->Fault());
+    options.startTimeOfDayMs = platform::SessionStartTimeOfDayMs();
+    recording->Start(kProgram, *options.startTimeOfDayMs);
+    options.journal = &*recording;
+  }
   return platform::RunOnSdl(options, config, [] { KelvoMain(Edition::KELVO_EDITION); });
 }

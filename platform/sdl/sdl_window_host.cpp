@@ -1,13 +1,17 @@
 #include "platform/sdl/sdl_window_host.h"
 
+#include <glob.h>
+
 #include <algorithm>
 #include <chrono>
-#include <iterator>
 #include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -21,17 +25,23 @@ namespace platform::sdl {
 
 namespace {
 
-void PushKeystroke(const Keystroke& key) {
-  if (key.extended) {
-    kbd::PushExtended(key.code);
-  } else {
-    kbd::PushChar(key.code);
-  }
-}
+constexpr std::uint64_t kUsPerMs = 1000;
 
 bool SamePointer(const PointerView& a, const PointerView& b) {
   return a.shown == b.shown && (!a.shown || (a.x == b.x && a.y == b.y));
 }
+
+// A render node means a GPU; without one OpenGL is a software rasteriser with a dozen threads,
+// slower at putting a 640×480 picture on the screen than SDL's own copy to the window surface.
+bool HasGpu() {
+  glob_t found{};
+  const bool any = glob("/dev/dri/renderD*", 0, nullptr, &found) == 0 && found.gl_pathc > 0;
+  globfree(&found);
+  return any;
+}
+
+std::uint64_t FirstWholeMsAfter(std::uint64_t us) { return (us / kUsPerMs + 1) * kUsPerMs; }
+std::uint64_t CeilToMs(std::uint64_t us) { return (us + kUsPerMs - 1) / kUsPerMs * kUsPerMs; }
 
 }  // namespace
 
@@ -51,6 +61,13 @@ bool SdlHost::Open() {
   SDL_SetHint(SDL_HINT_WINDOWS_NO_CLOSE_ON_ALT_F4, "1");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // A player's own choice of renderer stands. The software renderer draws into the window's
+  // own surface, which SDL would otherwise back with OpenGL again.
+  const char* chosen = std::getenv("SDL_RENDER_DRIVER");
+  if (chosen != nullptr ? std::string_view(chosen) == "software" : !HasGpu()) {
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "Kelvo: SDL cannot start: %s\n", SDL_GetError());
     return false;
@@ -58,72 +75,114 @@ bool SdlHost::Open() {
   sdlStarted_ = true;
   counterStart_ = SDL_GetPerformanceCounter();
   counterFrequency_ = std::max<std::uint64_t>(1, SDL_GetPerformanceFrequency());
-  startTimeOfDayMs_ = LocalTimeOfDayMs();
+  startTimeOfDayMs_ = options_.startTimeOfDayMs.value_or(SessionStartTimeOfDayMs());
 
-  // The largest whole multiple of 640×480 that fits the desktop, at least one.
-  int scale = 1;
-  SDL_Rect usable;
-  if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-    scale = std::max(1, std::min((usable.w - 32) / gfx::kWidth, (usable.h - 64) / gfx::kHeight));
+  int width = options_.windowWidth, height = options_.windowHeight;
+  if (width <= 0 || height <= 0) {
+    // The largest whole multiple of 640×480 that fits the desktop, at least one.
+    int scale = options_.scale;
+    SDL_Rect usable;
+    if (scale <= 0) {
+      scale = 1;
+      if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+        scale =
+            std::max(1, std::min((usable.w - 32) / gfx::kWidth, (usable.h - 64) / gfx::kHeight));
+      }
+    }
+    width = gfx::kWidth * scale;
+    height = gfx::kHeight * scale;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                             SDL_WINDOWPOS_CENTERED, gfx::kWidth * scale, gfx::kHeight * scale,
-                             flags);
+  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             width, height, flags);
   if (window_ == nullptr) {
     std::fprintf(stderr, "Kelvo: cannot open the window: %s\n", SDL_GetError());
     return false;
   }
   SDL_SetWindowMinimumSize(window_, gfx::kWidth / 2, gfx::kHeight / 2);
-  renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ == nullptr) {
+  if (!CreateRenderer()) {
     std::fprintf(stderr, "Kelvo: cannot draw in the window: %s\n", SDL_GetError());
     return false;
   }
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   ReadRefreshRate();
-
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    SDL_AudioSpec want{};
-    want.freq = kAudioSampleRate;
-    want.format = AUDIO_F32SYS;
-    want.channels = 1;
-    want.samples = kAudioBufferSamples;
-    want.callback = &SdlHost::AudioCallback;
-    want.userdata = this;
-    SDL_AudioSpec have{};
-    audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (audio_ != 0) {
-      wave_ = std::make_unique<SquareWave>(have.freq);
-      // Two buffers behind the game, and a little more: a burst of two callbacks still finds
-      // every change of the time it plays already made.
-      const std::uint64_t bufferUs = std::uint64_t{have.samples} * 1000000 / have.freq;
-      timeline_ = std::make_unique<SpeakerTimeline>(have.freq, 2 * bufferUs + 5000);
-      SDL_PauseAudioDevice(audio_, 0);
-    }
-  }
+  audioAvailable_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   return true;
+}
+
+bool SdlHost::CreateRenderer() {
+  renderer_ = SDL_CreateRenderer(window_, -1, 0);
+  if (renderer_ == nullptr) return false;
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr) rendererName_ = info.name;
+  return true;
+}
+
+// The device is opened by the first tone and closed again after a while of silence; the wave
+// starts from silence and fades in, so opening it never clicks.
+bool SdlHost::OpenAudio() {
+  if (!audioAvailable_) return false;
+  SDL_AudioSpec want{};
+  want.freq = kAudioSampleRate;
+  want.format = AUDIO_F32SYS;
+  want.channels = 1;
+  want.samples = kAudioBufferSamples;
+  want.callback = &SdlHost::AudioCallback;
+  want.userdata = this;
+  SDL_AudioSpec have{};
+  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+  if (audio_ == 0) {
+    audioAvailable_ = false;
+    return false;
+  }
+  wave_ = std::make_unique<SquareWave>(have.freq);
+  // Two buffers behind the game, and a little more: a burst of two callbacks still finds
+  // every change of the time it plays already made.
+  const std::uint64_t bufferUs = std::uint64_t{have.samples} * 1000000 / have.freq;
+  timeline_ = std::make_unique<SpeakerTimeline>(have.freq, 2 * bufferUs + 5000);
+  SDL_PauseAudioDevice(audio_, 0);
+  return true;
+}
+
+void SdlHost::CloseAudioWhenSilent() {
+  if (audio_ == 0 || speakerHz_ != 0 || WallUs() - silentSinceUs_ < kAudioIdleUs) return;
+  SDL_LockAudioDevice(audio_);
+  const bool silent = timeline_->Silent(*wave_);
+  SDL_UnlockAudioDevice(audio_);
+  if (!silent) return;
+  SDL_CloseAudioDevice(audio_);
+  audio_ = 0;
+  timeline_.reset();
+  wave_.reset();
 }
 
 void SdlHost::AudioCallback(void* self, Uint8* stream, int bytes) {
   auto& host = *static_cast<SdlHost*>(self);
-  host.timeline_->Render(*host.wave_, reinterpret_cast<float*>(stream),
-                         bytes / static_cast<int>(sizeof(float)), host.NowUs());
+  auto* out = reinterpret_cast<float*>(stream);
+  const int count = bytes / static_cast<int>(sizeof(float));
+  const std::uint64_t now = host.WallUs();
+  host.timeline_->Render(*host.wave_, out, count, now);
+  if (host.firstSoundUs_.load(std::memory_order_relaxed) == 0 &&
+      std::any_of(out, out + count, [](float x) { return x != 0; }))
+    host.firstSoundUs_.store(now);
 }
 
-std::uint64_t SdlHost::NowUs() {
+std::uint64_t SdlHost::WallUs() const {
   const std::uint64_t ticks = SDL_GetPerformanceCounter() - counterStart_;
-  return ticks / counterFrequency_ * 1000000 + ticks % counterFrequency_ * 1000000 /
-                                                   counterFrequency_;
+  return ticks / counterFrequency_ * 1000000 +
+         ticks % counterFrequency_ * 1000000 / counterFrequency_;
 }
 
 // The callback runs with the device locked, so the lock is all the two threads share.
 void SdlHost::SpeakerChanged(int hz) {
-  if (audio_ == 0) return;
+  speakerHz_ = hz;
+  if (hz == 0) silentSinceUs_ = WallUs();
+  if (audio_ == 0 && (hz == 0 || !OpenAudio())) return;
+  if (hz != 0) firstSoundUs_.store(0);
   SDL_LockAudioDevice(audio_);
-  timeline_->Change(NowUs(), hz);
+  timeline_->Change(WallUs(), hz);
   SDL_UnlockAudioDevice(audio_);
 }
 
@@ -132,57 +191,151 @@ bool SdlHost::Fullscreen() const {
 }
 
 void SdlHost::Poll() {
-  const bool events = PumpEvents();
-  EndIfClosed();
-  const bool presented = PresentIfDue(false);
-  const std::uint64_t version = CurrentDisplay().version;
-  if (events || presented || version != lastPollVersion_) {
-    idlePolls_ = 0;
-  } else if (++idlePolls_ >= kIdlePollsBeforeSleep) {
-    // Nothing is happening: sleep about a millisecond, waking early for input.
-    SDL_WaitEventTimeout(nullptr, 1);
+  PumpEvents();
+  const bool jump = idle_.PollMayJump();
+  const std::uint64_t from = gameUs_;
+  std::uint64_t to;
+  if (jump) {
+    // Nothing is happening: show what was drawn, then sleep until the clock steps or input
+    // comes.
+    PresentIfDue(true);
+    const std::uint64_t step = dos::NextClockStepUs(startTimeOfDayMs_, from);
+    to = step;
+    WaitUntil(step, true);
+    if (const auto due = InputDueUs()) {
+      const std::uint64_t at = std::max(FirstWholeMsAfter(from), CeilToMs(*due));
+      if (at <= step) to = at;
+    }
+  } else {
+    to = from + kPollQuantumUs;
+    if (to > WallUs() + kMostAheadUs) WaitUntil(to, false);
   }
-  lastPollVersion_ = version;
+  GiveInput(from, to);
+  gameUs_ = to;
+  PresentIfDue(false);
+  Settle();
 }
 
 void SdlHost::Delay(std::uint32_t ms) {
-  const std::uint64_t endUs = NowUs() + std::uint64_t{ms} * 1000;
+  idle_.DelayStarts();
   PumpEvents();
-  EndIfClosed();
   PresentIfDue(true);
-  for (std::uint64_t now = NowUs(); now < endUs; now = NowUs()) {
-    const std::uint64_t leftUs = endUs - now;
-    if (leftUs >= 1000) {
-      SDL_WaitEventTimeout(nullptr, 1);
-    } else {
-      std::this_thread::sleep_for(std::chrono::microseconds(leftUs));
-    }
-    PumpEvents();
-    EndIfClosed();
-    PresentIfDue(false);
-  }
-  idlePolls_ = 0;
+  const std::uint64_t from = gameUs_;
+  const std::uint64_t to = from + std::uint64_t{ms} * kUsPerMs;
+  // At least the delay's own length of real time, also when the game has fallen behind.
+  if (ms > 0) WaitUntil(std::max(to, WallUs() + std::uint64_t{ms} * kUsPerMs), false);
+  GiveInput(from, to);
+  gameUs_ = to;
+  Settle();
 }
 
-void SdlHost::EndIfClosed() {
+void SdlHost::Settle() {
+  idle_.Settle();
+  CloseAudioWhenSilent();
   if (closed_) Halt(0);
 }
 
-bool SdlHost::PumpEvents() {
-  bool any = false;
-  SDL_Event event;
-  while (SDL_PollEvent(&event)) {
-    HandleEvent(event);
-    any = true;
+void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
+  for (;;) {
+    if (closeQueued_) return;
+    const std::uint64_t now = WallUs();
+    std::uint64_t wakeUs = untilUs;
+    if (forInput) {
+      if (const auto due = InputDueUs()) {
+        if (*due <= now) return;
+        wakeUs = std::min(wakeUs, *due);
+      }
+    }
+    if (now >= untilUs) return;
+    const Display& display = CurrentDisplay();
+    if (!display.graphics) {
+      wakeUs = std::min(wakeUs, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
+    }
+    const std::uint64_t leftUs = wakeUs - std::min(wakeUs, now);
+    if (leftUs >= kUsPerMs) {
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(leftUs / kUsPerMs));
+    } else if (leftUs > 0) {
+      std::this_thread::sleep_for(std::chrono::microseconds(leftUs));
+    }
+    ++wakeups_;
+    PumpEvents();
+    PresentIfDue(false);
   }
-  ReleaseHeldButtons();
-  return any;
+}
+
+std::optional<std::uint64_t> SdlHost::InputDueUs() const {
+  if (pending_.empty()) return std::nullopt;
+  const Pending& first = pending_.front();
+  if (first.held)
+    return std::max(first.arrivedUs, pressGivenUs_[first.index] + kShortestClickMs * kUsPerMs);
+  return first.arrivedUs;
+}
+
+void SdlHost::GiveInput(std::uint64_t fromUs, std::uint64_t toUs) {
+  const std::uint64_t at = toUs / kUsPerMs * kUsPerMs;
+  if (at <= fromUs) return;
+  while (!pending_.empty()) {
+    const Pending& first = pending_.front();
+    if (first.held && at < pressGivenUs_[first.index] + kShortestClickMs * kUsPerMs) break;
+    Give(first, at);
+    pending_.pop_front();
+  }
+}
+
+void SdlHost::Give(const Pending& pending, std::uint64_t atUs) {
+  idle_.InputGiven();
+  InputJournal* journal = options_.journal;
+  const std::uint64_t atMs = atUs / kUsPerMs;
+  switch (pending.kind) {
+    case Pending::Kind::kKey:
+      if (journal != nullptr) journal->Key(atMs, pending.ch, pending.scan);
+      kbd::PushKey(pending.ch, pending.scan);
+      break;
+    case Pending::Kind::kMove:
+      if (journal != nullptr) journal->Pointer(atMs, pending.x, pending.y);
+      givenX_ = pending.x;
+      givenY_ = pending.y;
+      SetHostPointer(givenX_, givenY_, givenButtons_);
+      break;
+    case Pending::Kind::kPress:
+    case Pending::Kind::kRelease: {
+      const bool down = pending.kind == Pending::Kind::kPress;
+      const int bit = 1 << pending.index;
+      if (journal != nullptr) journal->Button(atMs, bit, down);
+      givenButtons_ = down ? givenButtons_ | bit : givenButtons_ & ~bit;
+      if (down) pressGivenUs_[pending.index] = atUs;
+      SetHostPointer(givenX_, givenY_, givenButtons_);
+      break;
+    }
+    case Pending::Kind::kClose:
+      if (journal != nullptr) journal->Close(atMs);
+      closed_ = true;
+      break;
+  }
+}
+
+void SdlHost::Queue(Pending pending) {
+  pending.arrivedUs = WallUs();
+  if (pending.kind == Pending::Kind::kClose) closeQueued_ = true;
+  pending_.push_back(pending);
+}
+
+void SdlHost::QueueKey(std::uint8_t ch, std::uint8_t scan) {
+  Pending key{Pending::Kind::kKey};
+  key.ch = ch;
+  key.scan = scan;
+  Queue(key);
+}
+
+void SdlHost::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(event);
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      closed_ = true;
+      if (!closeQueued_) Queue({Pending::Kind::kClose});
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -193,9 +346,13 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
           // Keys and buttons let go outside the window must not stay down.
           altHeld_ = false;
           altReleased_ = false;
-          pointerButtons_ = 0;
-          std::fill(std::begin(releaseDueMs_), std::end(releaseDueMs_), 0);
-          SetHostPointer(pointerX_, pointerY_, pointerButtons_);
+          for (int index = 0; index < 3; ++index) {
+            if ((queuedButtons_ & (1 << index)) == 0) continue;
+            Pending release{Pending::Kind::kRelease};
+            release.index = index;
+            Queue(release);
+          }
+          queuedButtons_ = 0;
           break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           ReadRefreshRate();
@@ -247,7 +404,11 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
       altF4Seen_ = true;
       altF4Ms_ = key.timestamp;
     }
-    PushKeystroke(mapping.keystroke);
+    if (mapping.keystroke.extended) {
+      QueueKey(0, mapping.keystroke.code);
+    } else {
+      QueueKey(mapping.keystroke.code, 0);
+    }
   }
 }
 
@@ -264,7 +425,7 @@ void SdlHost::HandleText(const char* utf8) {
     const std::string code = Utf8ToCp852(character);
     if (code.size() == 1 && (code != "?" || character == "?") &&
         static_cast<unsigned char>(code[0]) >= 32) {
-      kbd::PushChar(static_cast<std::uint8_t>(code[0]));
+      QueueKey(static_cast<std::uint8_t>(code[0]), 0);
     }
     start = end;
   }
@@ -275,43 +436,31 @@ void SdlHost::HandleCloseRequest(Uint32 atMs) {
   // has a use for Alt+F4, so a close asked for while Alt is down (or was, a moment ago) is
   // that key.
   if (altHeld_ || (altReleased_ && atMs - altReleasedMs_ <= kAltF4CloseMs)) {
-    if (!altF4Seen_ || atMs - altF4Ms_ > kAltF4CloseMs) kbd::PushExtended(kbd::kAltF4);
+    if (!altF4Seen_ || atMs - altF4Ms_ > kAltF4CloseMs) QueueKey(0, kbd::kAltF4);
     return;
   }
-  closed_ = true;
+  if (!closeQueued_) Queue({Pending::Kind::kClose});
 }
 
 void SdlHost::HandleButton(const SDL_MouseButtonEvent& button) {
+  MovePointer(button.x, button.y);
   int index = -1;
   if (button.button == SDL_BUTTON_LEFT) index = 0;
   if (button.button == SDL_BUTTON_RIGHT) index = 1;
   if (button.button == SDL_BUTTON_MIDDLE) index = 2;
-  if (index >= 0) {
-    const int bit = 1 << index;
-    if (button.type == SDL_MOUSEBUTTONDOWN) {
-      pointerButtons_ |= bit;
-      pressedMs_[index] = button.timestamp;
-      releaseDueMs_[index] = 0;
-    } else if (button.timestamp - pressedMs_[index] < kShortestClickMs) {
-      releaseDueMs_[index] = std::max<Uint32>(1, pressedMs_[index] + kShortestClickMs);
-    } else {
-      pointerButtons_ &= ~bit;
-    }
+  if (index < 0) return;
+  const int bit = 1 << index;
+  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
+  if (down == ((queuedButtons_ & bit) != 0)) return;
+  Pending change{down ? Pending::Kind::kPress : Pending::Kind::kRelease};
+  change.index = index;
+  if (down) {
+    pressedMs_[index] = button.timestamp;
+  } else {
+    change.held = button.timestamp - pressedMs_[index] < kShortestClickMs;
   }
-  MovePointer(button.x, button.y);
-}
-
-void SdlHost::ReleaseHeldButtons() {
-  const Uint32 now = SDL_GetTicks();
-  bool released = false;
-  for (int index = 0; index < 3; ++index) {
-    if (releaseDueMs_[index] != 0 && static_cast<Sint32>(now - releaseDueMs_[index]) >= 0) {
-      releaseDueMs_[index] = 0;
-      pointerButtons_ &= ~(1 << index);
-      released = true;
-    }
-  }
-  if (released) SetHostPointer(pointerX_, pointerY_, pointerButtons_);
+  queuedButtons_ ^= bit;
+  Queue(change);
 }
 
 void SdlHost::MovePointer(int windowX, int windowY) {
@@ -320,11 +469,16 @@ void SdlHost::MovePointer(int windowX, int windowY) {
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
   const double sx = windowW > 0 ? double(outputW) / windowW : 1.0;
   const double sy = windowH > 0 ? double(outputH) / windowH : 1.0;
-  const Point p = OutputToScreen(Letterbox(outputW, outputH), (windowX + 0.5) * sx,
-                                 (windowY + 0.5) * sy);
-  pointerX_ = p.x;
-  pointerY_ = p.y;
-  SetHostPointer(pointerX_, pointerY_, pointerButtons_);
+  const Point p =
+      OutputToScreen(Letterbox(outputW, outputH), (windowX + 0.5) * sx, (windowY + 0.5) * sy);
+  if (queuedPlace_ && p.x == queuedX_ && p.y == queuedY_) return;
+  queuedPlace_ = true;
+  queuedX_ = p.x;
+  queuedY_ = p.y;
+  Pending move{Pending::Kind::kMove};
+  move.x = p.x;
+  move.y = p.y;
+  Queue(move);
 }
 
 void SdlHost::ToggleFullscreen() {
@@ -342,25 +496,25 @@ void SdlHost::ReadRefreshRate() {
   frameIntervalUs_ = 1000000 / hz;
 }
 
-bool SdlHost::CursorPhase(std::uint64_t nowUs) const {
-  return (nowUs / kCursorHalfPeriodUs) % 2 == 0;
+bool SdlHost::CursorPhase(std::uint64_t wallUs) const {
+  return (wallUs / kCursorHalfPeriodUs) % 2 == 0;
 }
 
-bool SdlHost::PresentIfDue(bool beforeDelay) {
+bool SdlHost::PresentIfDue(bool now) {
   const Display& display = CurrentDisplay();
-  const std::uint64_t now = NowUs();
+  const std::uint64_t wall = WallUs();
   const bool changed = needsRedraw_ || display.version != shownVersion_ ||
                        !SamePointer(DriverPointer(), shownPointer_) ||
-                       (!display.graphics && CursorPhase(now) != shownCursor_);
+                       (!display.graphics && CursorPhase(wall) != shownCursor_);
   if (!changed) return false;
-  if (!beforeDelay && now - lastPresentUs_ < frameIntervalUs_) return false;
+  if (!now && wall - lastPresentUs_ < frameIntervalUs_) return false;
   Present();
   return true;
 }
 
 void SdlHost::Present() {
   const Display& display = CurrentDisplay();
-  const std::uint64_t now = NowUs();
+  const std::uint64_t now = WallUs();
   shownCursor_ = CursorPhase(now);
   shownVersion_ = display.version;
   shownPointer_ = DriverPointer();
@@ -384,13 +538,15 @@ void SdlHost::Present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   lastPresentUs_ = now;
-  ++presents_;
+  presents_.fetch_add(1, std::memory_order_relaxed);
   needsRedraw_ = false;
 }
 
 }  // namespace platform::sdl
 
 namespace platform {
+
+std::uint32_t SessionStartTimeOfDayMs() { return LocalTimeOfDayMs() / 10 * 10; }
 
 int RunOnSdl(const SdlOptions& options, MachineConfig config,
              const std::function<void()>& program) {

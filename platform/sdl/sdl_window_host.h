@@ -1,16 +1,26 @@
 // The SDL host itself, for RunOnSdl and for the tests and benchmarks that look inside it.
-// One thread: the game calls Poll and Delay, which pump SDL's events, turn them into
-// keystrokes and pointer moves, and present the picture when it changed. Only the audio
-// callback runs elsewhere; it reads nothing but the speaker's time-stamped changes.
+// One thread: the game calls Poll and Delay, which pump SDL's events, give the game the input
+// they carry, and present the picture when it changed. Only the audio callback runs elsewhere;
+// it reads nothing but the speaker's time-stamped changes.
+//
+// Game time follows the rules of host.h, paced against the wall clock: a poll that may jump
+// blocks in SDL_WaitEventTimeout until the next step of the clock or the next input, so a game
+// waiting in a menu costs next to nothing; busy polls never run more than kMostAheadUs ahead of
+// the wall clock; a delay lasts at least its time. Input is given at the whole millisecond of
+// game time at which the game first sees it, and written down there when a journal is set.
 #pragma once
 
 #include <SDL2/SDL.h>
 
+#include <atomic>
 #include <cstdint>
+#include <deque>
 #include <memory>
+#include <optional>
 
 #include "platform/frame.h"
 #include "platform/host.h"
+#include "platform/idle_polls.h"
 #include "platform/interrupts.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/speaker_timeline.h"
@@ -20,18 +30,21 @@ namespace platform::sdl {
 
 class SdlHost final : public Host {
  public:
-  // Polls in a row that may find nothing new before each further idle poll sleeps.
-  static constexpr int kIdlePollsBeforeSleep = 2;
   // The text cursor blinks as the VGA's did: 16 frames of 70 Hz on and off in turn.
   static constexpr std::uint64_t kCursorHalfPeriodUs = 8 * 1000000 / 70;
   static constexpr int kAudioSampleRate = 48000;
   static constexpr int kAudioBufferSamples = 512;
+  // The audio device is closed after this long without a sound (so neither this process nor
+  // a sound server streams silence) and opened again by the next tone.
+  static constexpr std::uint64_t kAudioIdleUs = 2'000'000;
   // A click shorter than this (a touchpad tap, whose press and release come together) is
   // held down this long, so that a game polling the buttons sees it.
   static constexpr Uint32 kShortestClickMs = 50;
   // A close asked for this soon after Alt went up is still the window manager's Alt+F4; one
   // this soon after an Alt+F4 the window saw itself is that same keystroke.
   static constexpr Uint32 kAltF4CloseMs = 100;
+  // Busy polls may run this far ahead of the wall clock before one waits for it.
+  static constexpr std::uint64_t kMostAheadUs = 2000;
 
   explicit SdlHost(SdlOptions options);
   ~SdlHost() override;
@@ -42,74 +55,119 @@ class SdlHost final : public Host {
   // silent). False, with SDL's reason on stderr, when there is no window.
   bool Open();
 
-  std::uint64_t NowUs() override;
+  std::uint64_t NowUs() override { return gameUs_; }
   std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }
   void Poll() override;
   void Delay(std::uint32_t ms) override;
   void SpeakerChanged(int hz) override;
 
+  // Real microseconds since the window opened; the audio callback's clock (any thread).
+  std::uint64_t WallUs() const;
   // Presents the picture now, changed or not.
   void Present();
-  std::uint64_t Presents() const { return presents_; }
-  bool HasAudio() const { return audio_ != 0; }
+  // Frames presented so far; readable from any thread (the benchmarks watch it).
+  std::uint64_t Presents() const { return presents_.load(std::memory_order_relaxed); }
+  // Times the game thread woke from a wait.
+  std::uint64_t Wakeups() const { return wakeups_; }
+  bool HasAudio() const { return audioAvailable_; }
+  bool AudioOpen() const { return audio_ != 0; }
   bool Fullscreen() const;
+  // The renderer SDL drew with ("software" for the plain window surface).
+  const char* RendererName() const { return rendererName_; }
+  // For the speaker latency benchmark: wall time of the first sound after `sinceUs`.
+  std::uint64_t FirstSoundUs() const { return firstSoundUs_.load(); }
 
  private:
+  // Input taken from SDL's events, waiting to be given to the game.
+  struct Pending {
+    enum class Kind { kKey, kMove, kPress, kRelease, kClose } kind;
+    std::uint8_t ch = 0, scan = 0;  // kKey
+    int x = 0, y = 0;               // kMove
+    int index = 0;                  // kPress, kRelease: 0 left, 1 right, 2 middle
+    bool held = false;              // a short click's release, held until its press has lasted
+    std::uint64_t arrivedUs = 0;    // wall time
+  };
+
   static void AudioCallback(void* self, Uint8* stream, int bytes);
 
-  bool PumpEvents();  // true when any event arrived
+  void PumpEvents();
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
   void HandleCloseRequest(Uint32 atMs);
   void HandleButton(const SDL_MouseButtonEvent& button);
-  void ReleaseHeldButtons();
   void MovePointer(int windowX, int windowY);
+  void Queue(Pending pending);
+  void QueueKey(std::uint8_t ch, std::uint8_t scan);
+  // Wall time from which the first pending input may be given; none when nothing waits.
+  std::optional<std::uint64_t> InputDueUs() const;
+  // Waits, pumping events, until the wall clock reaches `untilUs`; earlier when
+  // `forInput` and input is due, or when the window is closed.
+  void WaitUntil(std::uint64_t untilUs, bool forInput);
+  // Gives the pending input that is due to the game, at the last whole millisecond of
+  // (`fromUs`, `toUs`] if there is one.
+  void GiveInput(std::uint64_t fromUs, std::uint64_t toUs);
+  void Give(const Pending& pending, std::uint64_t atUs);
+  void Settle();
   void ToggleFullscreen();
   void ReadRefreshRate();
-  bool CursorPhase(std::uint64_t nowUs) const;
-  // Presents when something changed and, unless `beforeDelay`, a display refresh has passed.
-  bool PresentIfDue(bool beforeDelay);
-  void EndIfClosed();
+  bool CursorPhase(std::uint64_t wallUs) const;
+  // Presents when something changed and, unless `now`, a display refresh has passed.
+  bool PresentIfDue(bool now);
+  bool CreateRenderer();
+  bool OpenAudio();
+  void CloseAudioWhenSilent();
 
   SdlOptions options_;
   bool sdlStarted_ = false;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  const char* rendererName_ = "";
   int textureWidth_ = 0, textureHeight_ = 0;
   Frame frame_;
 
+  bool audioAvailable_ = false;
   SDL_AudioDeviceID audio_ = 0;
   std::unique_ptr<SquareWave> wave_;
   std::unique_ptr<SpeakerTimeline> timeline_;
+  int speakerHz_ = 0;
+  std::uint64_t silentSinceUs_ = 0;  // wall time the speaker went off
+  std::atomic<std::uint64_t> firstSoundUs_{0};
 
   std::uint64_t counterStart_ = 0;
   std::uint64_t counterFrequency_ = 1;
   std::uint32_t startTimeOfDayMs_ = 0;
+  std::uint64_t gameUs_ = 0;
+  IdlePolls idle_;
+  std::uint64_t wakeups_ = 0;
 
   std::uint64_t frameIntervalUs_ = 1000000 / 60;
   std::uint64_t lastPresentUs_ = 0;
-  std::uint64_t presents_ = 0;
+  std::atomic<std::uint64_t> presents_{0};
   std::uint64_t shownVersion_ = 0;
   PointerView shownPointer_{false, 0, 0};
   bool shownCursor_ = false;
   bool needsRedraw_ = true;
 
-  std::uint64_t lastPollVersion_ = 0;
-  int idlePolls_ = 0;
-
-  bool closed_ = false;          // the quit latch: the window was closed, the run must end
-  bool altHeld_ = false;         // Alt as of the last key event
-  bool altReleased_ = false;     // Alt went up at `altReleasedMs_`
+  std::deque<Pending> pending_;
+  bool closed_ = false;  // the quit latch: the window was closed, the run must end
+  bool closeQueued_ = false;
+  bool altHeld_ = false;      // Alt as of the last key event
+  bool altReleased_ = false;  // Alt went up at `altReleasedMs_`
   Uint32 altReleasedMs_ = 0;
-  bool altF4Seen_ = false;       // the window saw Alt+F4 at `altF4Ms_`
+  bool altF4Seen_ = false;  // the window saw Alt+F4 at `altF4Ms_`
   Uint32 altF4Ms_ = 0;
-  bool suppressText_ = false;    // the text of a key already taken as a Ctrl/Alt keystroke
-  int pointerButtons_ = 0;       // bit 0 left, 1 right, 2 middle
+  bool suppressText_ = false;  // the text of a key already taken as a Ctrl/Alt keystroke
+  // The pointer as the events have it, ahead of what was given.
+  int queuedButtons_ = 0;
+  bool queuedPlace_ = false;
+  int queuedX_ = 0, queuedY_ = 0;
   Uint32 pressedMs_[3] = {};
-  Uint32 releaseDueMs_[3] = {};  // a held short click goes up then; 0: none held
-  int pointerX_ = 0, pointerY_ = 0;
+  // The pointer as given to the game.
+  int givenButtons_ = 0;
+  int givenX_ = 0, givenY_ = 0;
+  std::uint64_t pressGivenUs_[3] = {};
 };
 
 }  // namespace platform::sdl

@@ -29,6 +29,9 @@ class SpeakerTimeline {
   // (the first call, a stalled device, clocks running apart), it starts over from there.
   void Render(SquareWave& wave, float* out, int count, std::uint64_t nowUs);
 
+  // No change is waiting to be played and `wave` has died away: the device may stop.
+  bool Silent(const SquareWave& wave) const { return pending_.empty() && wave.Silent(); }
+
  private:
   struct Setting {
     double atUs;

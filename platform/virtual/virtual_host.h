@@ -1,5 +1,6 @@
-// The headless host: time passes only by delays and by a fixed quantum per poll, input and
-// observations happen at given virtual times. Runs are deterministic for a given schedule.
+// The headless host: time passes only by delays and by polls, input and observations happen at
+// given virtual times. Runs are deterministic for a given schedule.
+// Game time moves by the rules of host.h, as in the SDL host.
 #pragma once
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/host.h"
+#include "platform/idle_polls.h"
 
 namespace platform {
 
@@ -22,7 +24,10 @@ struct RunStopped {
 class VirtualHost final : public Host {
  public:
   static constexpr std::uint32_t kNoon = 12u * 3600u * 1000u;
-  static constexpr std::uint32_t kDefaultPollQuantumUs = 100;
+  static constexpr std::uint32_t kDefaultPollQuantumUs = kPollQuantumUs;
+
+  // Input wakes an idle poll and counts as news for the next one; a look does neither.
+  enum class ActionKind { kInput, kLook };
 
   explicit VirtualHost(std::uint32_t startTimeOfDayMs = kNoon);
 
@@ -36,13 +41,18 @@ class VirtualHost final : public Host {
 
   // Runs `action` once virtual time reaches `atUs` (on the next poll or delay when that time
   // has already passed). Actions due at the same time run in the order they were given.
-  void At(std::uint64_t atUs, std::function<void()> action);
+  void At(std::uint64_t atUs, std::function<void()> action, ActionKind kind = ActionKind::kInput);
   void SetPollQuantumUs(std::uint32_t quantumUs) { pollQuantumUs_ = quantumUs; }
   // Runs `hook` at every poll, after the actions due and before time moves on: a player that
   // watches the program (the replay runner's) acts there, where the program reads its input.
   void SetPollHook(std::function<void()> hook) { pollHook_ = std::move(hook); }
+  // The hook gave the program input: the poll was not idle.
+  void HookGaveInput() { idle_.InputGiven(); }
   // Polls and delays throw RunStopped once virtual time would pass `limitUs`.
   void SetTimeLimitUs(std::uint64_t limitUs) { limitUs_ = limitUs; }
+  // The window is closed: the program ends with code 0 at the end of the current or next poll
+  // or delay, as the SDL host ends it.
+  void Close() { closed_ = true; }
 
   struct ToneChange {
     std::uint64_t atUs;
@@ -56,19 +66,31 @@ class VirtualHost final : public Host {
   std::uint64_t EndedAtUs() const { return endedAtUs_; }
 
  private:
+  struct Action {
+    std::function<void()> run;
+    ActionKind kind;
+  };
+
   // Moves time to `targetUs`, running every action that falls due on the way at its time.
   void AdvanceTo(std::uint64_t targetUs);
   void RunDueActions();
+  void RunFirstAction();
+  // Where an idle poll lets time jump to.
+  std::uint64_t IdleTargetUs() const;
+  // After a poll or delay: what the next poll compares with; the end of a closed run.
+  void Settle();
 
   std::uint64_t nowUs_ = 0;
   std::uint32_t startTimeOfDayMs_;
   std::uint32_t pollQuantumUs_ = kDefaultPollQuantumUs;
   std::uint64_t limitUs_ = UINT64_MAX;
   std::uint64_t sequence_ = 0;
-  std::multimap<std::pair<std::uint64_t, std::uint64_t>, std::function<void()>> actions_;
+  std::multimap<std::pair<std::uint64_t, std::uint64_t>, Action> actions_;
   std::function<void()> pollHook_;
   std::vector<ToneChange> tones_;
   std::vector<std::string> changedFiles_;
+  IdlePolls idle_;
+  bool closed_ = false;
   bool ended_ = false;
   int exitCode_ = 0;
   std::uint64_t endedAtUs_ = 0;

@@ -165,7 +165,7 @@ class WebHost final : public Host {
       idlePolls_ = 0;
     } else if (++idlePolls_ >= kIdlePollsBeforeSleep) {
       // All the game can see next is input or the clock's next step: sleep until one comes.
-      WaitUntil(std::min(dos::NextTickUs(startTimeOfDayMs_, NowUs()), NextDueUs()));
+      WaitUntil(std::min(dos::NextClockStepUs(startTimeOfDayMs_, NowUs()), NextDueUs()));
     }
     lastPollVersion_ = version;
     YieldIfDue();

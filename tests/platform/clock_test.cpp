@@ -88,7 +88,7 @@ TEST_F(ClockTest, StepsByTicksAcrossAMinuteAndMidnight) {
   }
 }
 
-// A host may sleep until NextTickUs: the reading stays the same up to the microsecond before it
+// A host may sleep until NextClockStepUs: the reading stays the same up to the microsecond before it
 // and changes at it, one tick (about 54.9 ms) after the last, also across midnight.
 TEST_F(ClockTest, NextTickIsWhereTheReadingChanges) {
   for (const std::uint32_t startMs : {12 * kHourMs + 7, 23 * kHourMs + 59 * kMinuteMs +
@@ -97,14 +97,14 @@ TEST_F(ClockTest, NextTickIsWhereTheReadingChanges) {
     StartAt(startMs);
     host.SetPollQuantumUs(0);
     Reading before = ReadClock();
-    std::uint64_t tick = dos::NextTickUs(startMs, host.NowUs());
+    std::uint64_t tick = dos::NextClockStepUs(startMs, host.NowUs());
     for (int step = 0; step < 30; ++step) {
       host.SetPollQuantumUs(static_cast<std::uint32_t>(tick - 1 - host.NowUs()));
       EXPECT_EQ(ReadClock().DayHundredths(), before.DayHundredths()) << step;
       host.SetPollQuantumUs(1);
       const Reading after = ReadClock();
       EXPECT_NE(after.DayHundredths(), before.DayHundredths()) << step;
-      const std::uint64_t next = dos::NextTickUs(startMs, host.NowUs());
+      const std::uint64_t next = dos::NextClockStepUs(startMs, host.NowUs());
       EXPECT_TRUE(next - tick == 54925 || next - tick == 54926) << next - tick;
       before = after;
       tick = next;

@@ -46,6 +46,18 @@ TEST(EntryPaths, ConfigDirFollowsXdgElseHome) {
   }
 }
 
+TEST(EntryPaths, DataDirFollowsXdgElseHome) {
+  ScopedEnv home("HOME", "/home/player");
+  {
+    ScopedEnv xdg("XDG_DATA_HOME", "/tmp/data");
+    EXPECT_EQ(DefaultDataDir("kelvo"), "/tmp/data/kelvo");
+  }
+  for (const char* ignored : {static_cast<const char*>(nullptr), "", "relative/dir"}) {
+    ScopedEnv xdg("XDG_DATA_HOME", ignored);
+    EXPECT_EQ(DefaultDataDir("kelvo"), "/home/player/.local/share/kelvo");
+  }
+}
+
 TEST(EntryPaths, ExecutableDirHoldsTheRunningProgram) {
   const std::string dir = ExecutableDir();
   ASSERT_FALSE(dir.empty());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/machine.h"
 #include "platform/program_end.h"
 #include "platform/sound.h"
@@ -73,6 +74,50 @@ TEST(VirtualHost, ActionsGivenLateRunOnTheNextPollBeforeTimePasses) {
   host.Poll();
   EXPECT_EQ(seen, (std::vector<std::uint64_t>{2000, 2000}));
   EXPECT_EQ(host.NowUs(), 2000u + VirtualHost::kDefaultPollQuantumUs);
+}
+
+// A program that polls with nothing new spends only a row of polls before time jumps to the
+// clock's next step; input (not a look) cuts the jump short at its own time; and after each
+// jump a new row starts, so a loop that reads the clock in one of its several polls sees every
+// step of it.
+TEST(VirtualHost, IdlePollsJumpToTheNextClockStepOrInput) {
+  VirtualHost host;
+  MachineConfig config;
+  config.host = &host;
+  StartRun(config);
+  const std::uint64_t firstStep = dos::NextClockStepUs(VirtualHost::kNoon, 0);
+  ASSERT_GT(firstStep, 0u);
+  ASSERT_LE(firstStep, 55'000u);
+  int polls = 0;
+  while (host.NowUs() < firstStep) {
+    host.Poll();
+    ++polls;
+  }
+  EXPECT_EQ(host.NowUs(), firstStep);
+  EXPECT_EQ(polls, kIdlePollsBeforeJump + 2);
+
+  bool looked = false, typed = false;
+  const std::uint64_t lookAt = host.NowUs() + 5000, keyAt = host.NowUs() + 20'000;
+  host.At(lookAt, [&] { looked = true; }, VirtualHost::ActionKind::kLook);
+  host.At(keyAt, [&] { typed = true; });
+  while (!typed) host.Poll();
+  EXPECT_TRUE(looked);
+  EXPECT_EQ(host.NowUs(), keyAt);
+
+  // Four polls a round, the clock read in the last: each step shows.
+  std::vector<std::uint64_t> seen;
+  std::uint16_t h, m, s, hundredths, last = 100;
+  while (seen.size() < 20) {
+    for (int i = 0; i < 3; ++i) host.Poll();
+    dos::GetTime(h, m, s, hundredths);
+    if (hundredths != last) seen.push_back(host.NowUs());
+    last = hundredths;
+  }
+  // (The first reading is the key's time, between steps.)
+  for (std::size_t i = 2; i < seen.size(); ++i) {
+    EXPECT_LT(seen[i] - seen[i - 1], 56'000u) << i;
+    EXPECT_GT(seen[i] - seen[i - 1], 53'000u) << i;
+  }
 }
 
 // The limit itself is still reached (and its actions run); passing it stops the run there.

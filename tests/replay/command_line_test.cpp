@@ -92,6 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
                       BadArgs{"- --clock", "--clock needs a value"},
                       BadArgs{"--fast -", "unknown option --fast"}));
 
+// A recorded session carries its program and clock; the command line's own stand over them.
+TEST(CommandLine, TheScriptsProgramStandsWhereTheCommandLineNamesNone) {
+  if (!FindProgram("uninstall")) GTEST_SKIP() << "no uninstaller in this build";
+  const std::string script =
+      "program uninstall\nclock 23:59:59.00\nwait 100\nkey n\nwait 100\nkey x\n";
+  std::istringstream in(script);
+  std::ostringstream out, err;
+  EXPECT_EQ(ReplayMain({"--trace", "-"}, in, out, err), 0) << err.str();
+  EXPECT_EQ(out.str(), "200 ms exit 0\nexit 0 at 200 ms\n") << "the uninstaller ran";
+
+  // The kelvo game would not end on these keys: the time limit stops it.
+  std::istringstream again(script);
+  std::ostringstream out2, err2;
+  EXPECT_EQ(ReplayMain({"--program", "kelvo", "--max-time", "0.5", "-"}, again, out2, err2), 3);
+}
+
 TEST(CommandLine, ABadScriptEndsWithCodeTwoBeforeAnythingRuns) {
   std::istringstream in("wait 10\nkey Nope\nshot a.gif\n");
   std::ostringstream out, err;

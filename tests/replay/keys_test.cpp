@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace replay {
 namespace {
@@ -43,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"Alt+F4", Keystroke{0, 107}}, Named{"Alt+F12", Keystroke{0, 140}},
         Named{"Alt+1", Keystroke{0, 120}}, Named{"Alt+0", Keystroke{0, 129}},
         Named{"Shift+F1", Keystroke{0, 84}}, Named{"Ctrl+F10", Keystroke{0, 103}},
-        Named{"Ctrl+F12", Keystroke{0, 138}},
+        Named{"Ctrl+F12", Keystroke{0, 138}}, Named{"Shift+Tab", Keystroke{0, 15}},
         // Not keys.
         Named{"", std::nullopt}, Named{"F0", std::nullopt}, Named{"F13", std::nullopt},
         Named{"F01", std::nullopt}, Named{"Ctrl+", std::nullopt},
@@ -51,6 +53,40 @@ INSTANTIATE_TEST_SUITE_P(
         Named{"Meta+A", std::nullopt}, Named{"+A", std::nullopt},
         Named{"Enterx", std::nullopt}, Named{"日", std::nullopt},
         Named{"ab", std::nullopt}));
+
+// A recorded session names each keystroke the window gives: every character it types (control
+// codes from Ctrl+letters and the named keys, the printable characters of code page 852) and
+// every extended key. The name must give back the same character code, or the same extended
+// code, or the replayed game would read another key.
+TEST(KeyNameOf, EveryKeystrokeOfTheWindowHasANameThatGivesItBack) {
+  for (int ch = 1; ch < 256; ++ch) {
+    if (ch > 27 && ch < 32) continue;  // no key types these
+    if (ch == 127) continue;
+    const Keystroke key{static_cast<std::uint8_t>(ch), 0};
+    const std::optional<std::string> name = replay::KeyName(key);
+    ASSERT_TRUE(name.has_value()) << ch;
+    const std::optional<Keystroke> back = KeyForName(*name);
+    ASSERT_TRUE(back.has_value()) << *name;
+    EXPECT_EQ(back->ch, ch) << *name;
+  }
+  std::vector<int> extended = {15, 71, 72, 73, 75, 77, 79, 80, 81, 82, 83};
+  for (int scan = 59; scan <= 68; ++scan) extended.push_back(scan);     // F1..F10
+  for (int scan = 84; scan <= 113; ++scan) extended.push_back(scan);    // with Shift, Ctrl, Alt
+  for (int scan = 133; scan <= 140; ++scan) extended.push_back(scan);   // F11, F12
+  for (int scan = 120; scan <= 129; ++scan) extended.push_back(scan);   // Alt+digits
+  for (int scan : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 30, 31, 32, 33, 34, 35, 36, 37, 38,
+                   44, 45, 46, 47, 48, 49, 50})
+    extended.push_back(scan);  // Alt+letters
+  for (int scan : extended) {
+    const std::optional<std::string> name = replay::KeyName({0, static_cast<std::uint8_t>(scan)});
+    ASSERT_TRUE(name.has_value()) << scan;
+    EXPECT_EQ(KeyForName(*name), (Keystroke{0, static_cast<std::uint8_t>(scan)})) << *name;
+  }
+  EXPECT_EQ(replay::KeyName({13, 0}), "Enter");
+  EXPECT_EQ(replay::KeyName({0, 107}), "Alt+F4");
+  EXPECT_EQ(replay::KeyName({0xA0, 0}), "á");
+  EXPECT_EQ(replay::KeyName({0, 1}), std::nullopt) << "no key gives an extended Esc";
+}
 
 }  // namespace
 }  // namespace replay

@@ -54,6 +54,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"until exit\nuntil score=1", 2, "cannot follow until exit"},
         BadLine{"bot maybe", 1, "bot takes on, off or helicopters"}, BadLine{"bot", 1, "bot takes"},
         BadLine{"Key Enter", 1, "unknown command \"Key\""},
+        BadLine{"close now", 1, "close takes nothing"},
+        BadLine{"program doom", 1, "program takes kelvo, kelvobhc or uninstall"},
+        BadLine{"program kelvo\nprogram kelvo", 2, "named once"},
+        BadLine{"clock 25:00:00", 1, "clock takes a time of day"},
+        BadLine{"clock 10:00:00.00\nclock 11:00:00.00", 2, "given once"},
         BadLine{"\n\n# a comment\n  wait 10\n\nfly 5", 6, "unknown command \"fly\""},
         BadLine{"wait 1\r\nkey Enter\r\nkey Nope\r\n", 3, "unknown key \"Nope\""}));
 
@@ -177,6 +182,22 @@ TEST(ScriptParser, UntilOnTheStateStartsANewSegment) {
 }
 
 // The built-in player switched on, on for the helicopters only, and off.
+TEST(ScriptParser, ARecordedSessionNamesItsProgramAndClockAndEndsInAClose) {
+  const ParsedScript parsed = ParseScript(
+      "# A session\nprogram kelvobhc\nclock 08:30:05.25\nwait 40\nkey Enter\nwait 5\nclose\n",
+      ".");
+  ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
+  EXPECT_EQ(parsed.script.program, "kelvobhc");
+  EXPECT_EQ(parsed.script.clockMs, ((8u * 60 + 30) * 60 + 5) * 1000 + 250);
+  ASSERT_EQ(parsed.script.commands.size(), 2u) << "program and clock are no commands";
+  EXPECT_EQ(parsed.script.commands[1].kind, CommandKind::Close);
+  EXPECT_EQ(parsed.script.commands[1].atMs, 45u);
+
+  const ParsedScript plain = ParseScript("wait 5\n", ".");
+  EXPECT_EQ(plain.script.program, "");
+  EXPECT_FALSE(plain.script.clockMs.has_value());
+}
+
 TEST(ScriptParser, BotLines) {
   const ParsedScript parsed = ParseScript("bot on\nbot helicopters\nbot off\n", ".");
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/keyboard.h"
+#include "platform/machine.h"
 #include "tests/shell/shell_screen_fixture.h"
 
 namespace {
@@ -125,6 +126,25 @@ TEST_F(HallOfFameTest, ReadingTakesTheDefaultsForWhatTheFileLacks) {
   std::filesystem::remove(kHiscoreFileName);
   for (const HiscoreEntry& e : ReadHiscores()) EXPECT_EQ(e.Name, "-");
   EXPECT_EQ(HiscorePlace(ReadHiscores(), 0), 0);
+}
+
+TEST_F(HallOfFameTest, TheTableLivesInTheSaveFolderWhenTheRunHasOne) {
+  const std::filesystem::path saved = std::filesystem::current_path() / "saved";
+  std::filesystem::create_directories(saved);
+  platform::MachineConfig config = platform::Config();
+  config.saveDir = saved.string();
+  platform::StartRun(config);
+  const std::string inGameDir = FileBytes(WithDefaults({{500, "Eva"}}));
+  WriteFile(kHiscoreFileName, inGameDir);
+  WriteFile((saved / kHiscoreFileName).string(), FileBytes(WithDefaults({{300, "Hana"}})));
+
+  HiscoreTable table = ReadHiscores();
+  EXPECT_EQ(table[0].Name, "Hana");
+  table[0].Score = 400;
+  WriteHiscores(table);
+  EXPECT_EQ(ReadFile((saved / kHiscoreFileName).string()),
+            FileBytes(WithDefaults({{400, "Hana"}})));
+  EXPECT_EQ(ReadFile(kHiscoreFileName), inGameDir);
 }
 
 // The ink of `colour` in a rectangle: its leftmost and rightmost columns.

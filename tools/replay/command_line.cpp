@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "tools/replay/time_of_day.h"
 
 namespace replay {
 
@@ -26,7 +27,10 @@ constexpr std::string_view kUsage =
     "  bot helicopters                 the same, but it lets every tank through\n"
     "  until FIELD=VALUE [FIELD=VALUE]  wait until a line of the state report reads so;\n"
     "                                  the script's clock starts again at 0 from then\n"
-    "  until exit                      what follows happens once the program has ended\n";
+    "  until exit                      what follows happens once the program has ended\n"
+    "  close                           the window is closed\n"
+    "  program NAME | clock HH:MM:SS.hh  the program and the start time, where the command\n"
+    "                                  line gives none (a session the game recorded)\n";
 
 // Far beyond any game, small enough that microseconds of it fit 64 bits.
 constexpr std::uint64_t kLongestMaxTimeMs = 1'000'000'000'000ull;
@@ -38,25 +42,6 @@ bool Whole(std::string_view text, Number& value) {
   if (text.empty() || text[0] < '0' || text[0] > '9') return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc{} && end == text.data() + text.size();
-}
-
-// HH:MM:SS.hh, the hundredths optional.
-bool Clock(std::string_view text, std::uint32_t& ms) {
-  std::uint32_t hour, minute, second, hundredths = 0;
-  const std::size_t colon1 = text.find(':');
-  if (colon1 == text.npos) return false;
-  const std::size_t colon2 = text.find(':', colon1 + 1);
-  if (colon2 == text.npos) return false;
-  const std::size_t dot = text.find('.', colon2);
-  if (!Whole(text.substr(0, colon1), hour) ||
-      !Whole(text.substr(colon1 + 1, colon2 - colon1 - 1), minute) ||
-      !Whole(text.substr(colon2 + 1, dot == text.npos ? text.npos : dot - colon2 - 1), second))
-    return false;
-  if (dot != text.npos && (text.size() - dot != 3 || !Whole(text.substr(dot + 1), hundredths)))
-    return false;
-  if (hour > 23 || minute > 59 || second > 59) return false;
-  ms = ((hour * 60 + minute) * 60 + second) * 1000 + hundredths * 10;
-  return true;
 }
 
 // Seconds, to the millisecond: "600", "2.5".
@@ -125,6 +110,7 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
       if (value != "kelvo" && value != "kelvobhc" && value != "uninstall")
         return "--program takes kelvo, kelvobhc or uninstall";
       invocation.program = value;
+      invocation.programGiven = true;
     } else if (name == "--game-dir") {
       if (!fs::is_directory(value)) return "--game-dir: no folder " + value;
       options.gameDir = value;
@@ -132,7 +118,8 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
       if (value.empty()) return "--config-dir needs a folder";
       options.configDir = value;
     } else if (name == "--clock") {
-      if (!Clock(value, options.clockMs)) return "--clock takes a time of day HH:MM:SS.hh";
+      if (!ParseTimeOfDay(value, options.clockMs)) return "--clock takes a time of day HH:MM:SS.hh";
+      invocation.clockGiven = true;
     } else if (name == "--seed") {
       std::uint32_t seed;
       if (!Whole(value, seed)) return "--seed takes a whole number below 2^32";
@@ -175,6 +162,10 @@ int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostr
     for (const ScriptError& error : parsed.errors) err << error.ToString() << "\n";
     return 2;
   }
+  if (!invocation.programGiven && !parsed.script.program.empty())
+    invocation.program = parsed.script.program;
+  if (!invocation.clockGiven && parsed.script.clockMs)
+    invocation.options.clockMs = *parsed.script.clockMs;
   const std::optional<Program> program = FindProgram(invocation.program);
   if (!program) {
     err << "kelvo-replay: " << invocation.program << " is not part of this build\n";

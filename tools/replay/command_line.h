@@ -4,6 +4,7 @@
 //   --game-dir DIR                       the game directory (a fresh copy of the data files)
 //   --config-dir DIR                     where kelvo.cfg lives (a fresh empty folder)
 //   --clock HH:MM:SS.hh                  time of day at the start (12:00:00.00)
+// (a script's own `program` and `clock` lines stand where the command line gives neither)
 //   --seed N                             the random seed, instead of the time of day
 //   --heap BYTES                         the heap's size
 //   --no-mouse                           no mouse driver answers
@@ -24,6 +25,8 @@ namespace replay {
 struct Invocation {
   ReplayOptions options;  // without the program, which FindProgram gives by name
   std::string program = "kelvo";
+  bool programGiven = false;  // by --program, over the script's `program`
+  bool clockGiven = false;    // by --clock, over the script's `clock`
   std::string script;     // a file name, or "-"
 };
 

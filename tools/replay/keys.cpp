@@ -26,6 +26,9 @@ constexpr std::array<std::uint8_t, 12> kCtrlFunction = {94, 95,  96,  97,  98,  
 constexpr std::array<std::uint8_t, 12> kAltFunction = {104, 105, 106, 107, 108, 109,
                                                        110, 111, 112, 113, 139, 140};
 
+// Shift+Tab is an extended key: the BIOS gives it no character.
+constexpr std::uint8_t kShiftTabScan = 15;
+
 struct NamedKey {
   std::string_view name;  // lower case
   Keystroke key;
@@ -83,6 +86,7 @@ std::optional<Keystroke> Modified(std::string_view modifier, std::string_view lo
     }
   } else if (modifier == "shift") {
     if (fn >= 0) return Keystroke{0, kShiftFunction[fn]};
+    if (lower == "tab") return Keystroke{0, kShiftTabScan};
   }
   return std::nullopt;
 }
@@ -106,6 +110,36 @@ std::optional<Keystroke> KeyForName(std::string_view name) {
   if (plus == std::string::npos || plus == 0) return std::nullopt;
   return Modified(std::string_view(lower).substr(0, plus),
                   std::string_view(lower).substr(plus + 1));
+}
+
+std::optional<std::string> KeyName(const Keystroke& key) {
+  if (key.ch >= 33 && key.ch != 127) {
+    const std::string text = platform::Cp852ToUtf8(std::string(1, static_cast<char>(key.ch)));
+    if (KeyForName(text) == Keystroke{key.ch, 0}) return text;
+  }
+  // Every other name, tried in turn: few enough to need no table of their own.
+  std::vector<std::string> names;
+  for (const NamedKey& named : kNamedKeys) {
+    std::string name(named.name);
+    name[0] = static_cast<char>(name[0] - 'a' + 'A');
+    names.push_back(name);
+  }
+  for (int n = 1; n <= 12; ++n) {
+    const std::string f = "F" + std::to_string(n);
+    for (const char* modifier : {"", "Shift+", "Ctrl+", "Alt+"}) names.push_back(modifier + f);
+  }
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    names.push_back(std::string("Ctrl+") + letter);
+    names.push_back(std::string("Alt+") + letter);
+  }
+  for (char digit = '0'; digit <= '9'; ++digit) names.push_back(std::string("Alt+") + digit);
+  names.emplace_back("Shift+Tab");
+  for (const std::string& name : names) {
+    const std::optional<Keystroke> named = KeyForName(name);
+    if (named && (key.ch != 0 ? named->ch == key.ch : named->ch == 0 && named->scan == key.scan))
+      return name;
+  }
+  return std::nullopt;
 }
 
 std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {

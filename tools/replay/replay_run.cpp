@@ -101,7 +101,9 @@ class Player final : public BotHands {
                    [this, &command] { Buttons(buttons_ & ~command.button); });
           break;
         default:
-          host_.At(atUs, [this, i] { Run(i); });
+          host_.At(atUs, [this, i] { Run(i); },
+                   command.Observes() ? platform::VirtualHost::ActionKind::kLook
+                                      : platform::VirtualHost::ActionKind::kInput);
           break;
       }
     }
@@ -114,7 +116,10 @@ class Player final : public BotHands {
   }
 
   void OnPoll() {
-    if (bot_.On() && program_.sight) bot_.Step(host_.NowUs(), program_.sight(), *this);
+    if (bot_.On() && program_.sight) {
+      bot_.Step(host_.NowUs(), program_.sight(), *this);
+      host_.HookGaveInput();
+    }
     if (waiting_ < 0 || host_.NowUs() < nextCheckUs_) return;
     nextCheckUs_ = host_.NowUs() + kUntilCheckUs;
     if (!program_.state) return;
@@ -144,6 +149,9 @@ class Player final : public BotHands {
         break;
       case CommandKind::Release:
         Buttons(buttons_ & ~command.button);
+        break;
+      case CommandKind::Close:
+        host_.Close();
         break;
       case CommandKind::Shot:
         if (!WriteScreenshot(command.path)) CannotWrite(command);

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +44,7 @@ struct Keystroke {
 };
 
 enum class CommandKind {
-  Key, Type, Mouse, Press, Release, Click, Shot, Text, State, Call, Bot
+  Key, Type, Mouse, Press, Release, Click, Close, Shot, Text, State, Call, Bot
 };
 
 struct Command {
@@ -77,6 +78,8 @@ struct Script {
   std::vector<Command> commands;  // in the order they happen
   std::vector<StateCondition> untils;  // untils[k] ends segment k
   std::uint64_t endMs = 0;        // the script's clock after its last line
+  std::string program;            // named by `program`; empty: not named
+  std::optional<std::uint32_t> clockMs;  // given by `clock`
 
   // Adds a look at the machine at `atMs` of the script's time (after the commands of that
   // time) in its last segment, so after the last `until FIELD=VALUE`; like `shot`, it still

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tools/replay/keys.h"
+#include "tools/replay/time_of_day.h"
 
 namespace replay {
 
@@ -109,6 +110,27 @@ class LineParser {
       if (command.kind == CommandKind::Shot && !EndsWithPng(args[0]))
         return "shot writes a .png file";
       return File(args[0], command);
+    }
+    if (word == "close") {
+      if (!args.empty()) return "close takes nothing";
+      command.kind = CommandKind::Close;
+      return {};
+    }
+    if (word == "program") {
+      if (args.size() != 1 || (args[0] != "kelvo" && args[0] != "kelvobhc" &&
+                                args[0] != "uninstall"))
+        return "program takes kelvo, kelvobhc or uninstall";
+      if (!script_.program.empty()) return "the program is named once";
+      script_.program = args[0];
+      return {};
+    }
+    if (word == "clock") {
+      std::uint32_t ms;
+      if (args.size() != 1 || !ParseTimeOfDay(args[0], ms))
+        return "clock takes a time of day HH:MM:SS.hh";
+      if (script_.clockMs) return "the clock is given once";
+      script_.clockMs = ms;
+      return {};
     }
     if (word == "bot") {
       if (args.size() != 1 || (args[0] != "on" && args[0] != "off" && args[0] != "helicopters"))
@@ -267,7 +289,7 @@ ParsedScript ParseScript(std::string_view text, const std::filesystem::path& bas
     const std::string error = parser.Parse(word, rest, args, command, untilExit);
     if (!error.empty())
       parsed.errors.push_back({lineNumber, error});
-    else if (word != "wait" && word != "until")
+    else if (word != "wait" && word != "until" && word != "program" && word != "clock")
       parsed.script.commands.push_back(std::move(command));
   }
   parsed.script.endMs = clockMs;

@@ -89,31 +89,33 @@ TEST_F(SdlHostTest, DrawingIsPresentedAndADelayLasts) {
   EXPECT_EQ(Run(body), 0);
 }
 
-// A closed window ends the run with exit code 0 from the next poll or delay, even deep in a
-// wait, and ends it again should anything carry on.
+// A closed window ends the run with exit code 0 from the poll or delay that gives the game
+// the close, even deep in a wait.
 TEST_F(SdlHostTest, ClosingTheWindowEndsTheRun) {
   bool carriedOn = false;
   const auto body = [&] {
     PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
-    kbd::KeyPressed();
+    while (!kbd::KeyPressed()) {
+    }
     carriedOn = true;
   };
   EXPECT_EQ(Run(body), 0);
   EXPECT_FALSE(carriedOn);
 
-  // A quit (as from Ctrl+C in the shell) ends a long delay early.
+  // A quit (as from Ctrl+C in the shell) ends a long delay early in real time; game time
+  // still passes the whole delay, as a replay of the session has it.
   bool endedInDelay = false;
   std::uint64_t endedAfterUs = 0;
   const auto inDelay = [&] {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     Push(quit);
-    const std::uint64_t start = Host().NowUs();
+    const std::uint64_t start = Host().WallUs();
     try {
       snd::Delay(5000);
     } catch (const ProgramEnd&) {
       endedInDelay = true;
-      endedAfterUs = Host().NowUs() - start;
+      endedAfterUs = Host().WallUs() - start;
       throw;
     }
     carriedOn = true;
@@ -164,8 +166,8 @@ TEST_F(SdlHostTest, KeysAndTextArriveAsKeystrokes) {
     PushKey(SDLK_x, SDL_SCANCODE_X);
     PushText("x€Ž");  // no code for the euro sign
     PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN);
-    const std::uint8_t expected[] = {0, kbd::kF1, 0x9F, kbd::kCtrlK, 0, kbd::kAltJ,
-                                     'x', 0xA6, kbd::kEnter};
+    const std::uint8_t expected[] = {0,          kbd::kF1, 0x9F, kbd::kCtrlK, 0,
+                                     kbd::kAltJ, 'x',      0xA6, kbd::kEnter};
     for (const std::uint8_t code : expected) EXPECT_EQ(kbd::ReadKey(), code);
     snd::Delay(2);
     EXPECT_FALSE(kbd::KeyPressed());
@@ -187,9 +189,12 @@ TEST_F(SdlHostTest, AltEnterTogglesFullscreen) {
   EXPECT_EQ(Run(body), 0);
 }
 
-// The window is 640×480 under the dummy driver, so window and screen positions agree.
+// The window is 640×480 under the dummy driver, so window and screen positions agree. Input
+// reaches the game at the next whole millisecond of game time, so each look first lets one
+// pass.
 TEST_F(SdlHostTest, PointerAndButtonsReachTheMouseDriver) {
   const auto state = [] {
+    snd::Delay(1);
     Registers regs;
     regs.ax = 3;
     MouseInterrupt(regs);

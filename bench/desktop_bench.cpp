@@ -1,0 +1,277 @@
+// What the game costs on a desktop, side by side: the real game on the SDL host (the display
+// SDL finds: an X server such as Xvfb when DISPLAY is set, else SDL's dummy driver), waiting
+// on its logo screen and in its main menu: CPU of one core, wake-ups a second (the kernel's
+// context switches of every thread but the bench's own), the delay from a mouse move to the
+// presented frame that shows it, peak memory and threads; then what one present costs with
+// each renderer SDL offers, and how soon a tone reaches the audio device.
+//
+// A watcher thread drives the game as a player would, through SDL's event queue, and reads
+// the process's figures from /proc; the game runs on the main thread as always.
+#include <benchmark/benchmark.h>
+#include <SDL2/SDL.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/machine.h"
+#include "platform/screen.h"
+#include "platform/sdl/sdl_host.h"
+#include "platform/sdl/sdl_window_host.h"
+#include "platform/sound.h"
+#include "shell/main_line.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+// When the game shows what, from its start (its own script: the logo, the title, the menu).
+constexpr auto kLogoFrom = std::chrono::milliseconds(700);
+constexpr auto kLogoFor = std::chrono::seconds(3);
+constexpr auto kMenuFrom = std::chrono::seconds(13);
+constexpr auto kMenuFor = std::chrono::seconds(10);
+constexpr int kMoves = 40;
+
+void DefaultToDummyWithoutDisplay() {
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+  // No sound server is part of the measurement: the device is SDL's own.
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+double CpuSeconds(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// A "Name:   value" line of a /proc status file.
+long StatusField(const fs::path& file, const std::string& name) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(name + ":", 0) == 0) return std::stol(line.substr(name.size() + 1));
+  }
+  return 0;
+}
+
+long Switches(const fs::path& status) {
+  return StatusField(status, "voluntary_ctxt_switches") +
+         StatusField(status, "nonvoluntary_ctxt_switches");
+}
+
+// The process's context switches and CPU time, less those of the calling (watcher) thread.
+struct Usage {
+  double cpu = 0;
+  long switches = 0;
+
+  static Usage Now() {
+    Usage u;
+    u.cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    for (const auto& task : fs::directory_iterator("/proc/self/task"))
+      u.switches += Switches(task.path() / "status");
+    u.switches -= Switches("/proc/thread-self/status");
+    return u;
+  }
+};
+
+struct Span {
+  double cpuPercent = 0;
+  double wakeupsPerSecond = 0;
+};
+
+Span Measure(Clock::duration length) {
+  const Usage before = Usage::Now();
+  const Clock::time_point start = Clock::now();
+  std::this_thread::sleep_for(length);
+  const Usage after = Usage::Now();
+  const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+  return {(after.cpu - before.cpu) / wall * 100, (after.switches - before.switches) / wall};
+}
+
+void Push(SDL_Event event) { SDL_PushEvent(&event); }
+
+void PushMotion(int x, int y) {
+  SDL_Event event{};
+  event.type = SDL_MOUSEMOTION;
+  event.motion.x = x;
+  event.motion.y = y;
+  Push(event);
+}
+
+// A fresh copy of the built game directory, so the run leaves the build's files as they were.
+struct Folders {
+  fs::path root;
+  Folders() {
+    std::string pattern = (fs::temp_directory_path() / "kelvo-bench-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+    root = pattern;
+    fs::copy(KELVO_GAME_DIR, root / "game", fs::copy_options::recursive);
+    fs::create_directories(root / "config");
+  }
+  ~Folders() {
+    std::error_code ignored;
+    fs::remove_all(root, ignored);
+  }
+};
+
+int RunGame(const std::function<void(platform::sdl::SdlHost&)>& watch) {
+  Folders folders;
+  platform::MachineConfig config;
+  config.gameDir = (folders.root / "game").string();
+  config.configDir = (folders.root / "config").string();
+  std::atomic<platform::sdl::SdlHost*> host{nullptr};
+  std::thread watcher([&] {
+    while (host.load() == nullptr) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    watch(*host.load());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    Push(quit);
+  });
+  const int code = platform::RunOnSdl({}, config, [&] {
+    host.store(&dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost()));
+    KelvoMain(Edition::Kelvo);
+  });
+  watcher.join();
+  return code;
+}
+
+// The game from its start to its menu, waiting there while the player does nothing, then a
+// player's mouse moves, each at a random moment, timed to the frame presented after it. With
+// the renderer the game picks itself (the window surface where there is no GPU), and with
+// OpenGL for comparison.
+void BM_GameWaiting(benchmark::State& state) {
+  DefaultToDummyWithoutDisplay();
+  const bool opengl = state.range(0) != 0;
+  if (opengl) setenv("SDL_RENDER_DRIVER", "opengl", 1);
+  for (auto _ : state) {
+    Span logo, menu;
+    std::vector<double> latencies;
+    long threads = 0;
+    std::string driver, renderer;
+    RunGame([&](platform::sdl::SdlHost& host) {
+      const Clock::time_point start = Clock::now();
+      driver = SDL_GetCurrentVideoDriver();
+      renderer = host.RendererName();
+      std::this_thread::sleep_until(start + kLogoFrom);
+      logo = Measure(kLogoFor);
+      std::this_thread::sleep_until(start + kMenuFrom);
+      menu = Measure(kMenuFor);
+      threads = StatusField("/proc/self/status", "Threads") - 1;
+      std::mt19937 random(11);
+      for (int i = 0; i < kMoves; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 180));
+        const std::uint64_t presents = host.Presents();
+        const Clock::time_point pushed = Clock::now();
+        PushMotion(200 + (i % 2) * 150, 150 + (i % 2) * 100);
+        while (host.Presents() == presents && Clock::now() - pushed < std::chrono::seconds(1))
+          std::this_thread::sleep_for(std::chrono::microseconds(20));
+        latencies.push_back(std::chrono::duration<double>(Clock::now() - pushed).count());
+      }
+    });
+    std::sort(latencies.begin(), latencies.end());
+    double sum = 0;
+    for (double l : latencies) sum += l;
+    state.counters["menu_cpu_pct"] = menu.cpuPercent;
+    state.counters["menu_wakeups_per_s"] = menu.wakeupsPerSecond;
+    state.counters["logo_cpu_pct"] = logo.cpuPercent;
+    state.counters["logo_wakeups_per_s"] = logo.wakeupsPerSecond;
+    state.counters["move_to_present_mean_us"] = sum / latencies.size() * 1e6;
+    state.counters["move_to_present_max_us"] = latencies.back() * 1e6;
+    state.counters["peak_rss_mb"] = StatusField("/proc/self/status", "VmHWM") / 1024.0;
+    state.counters["threads"] = static_cast<double>(threads);
+    state.SetLabel(driver + ", renderer " + renderer);
+  }
+  if (opengl) unsetenv("SDL_RENDER_DRIVER");
+}
+BENCHMARK(BM_GameWaiting)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
+
+// One full graphics frame presented, with the renderer of the given index in SDL's list.
+void BM_PresentCost(benchmark::State& state) {
+  DefaultToDummyWithoutDisplay();
+  const char* names[] = {"software", "opengl"};
+  const char* name = names[state.range(0)];
+  setenv("SDL_RENDER_DRIVER", name, 1);
+  platform::MachineConfig config;
+  config.heapBytes = 4096;
+  std::string used;
+  platform::RunOnSdl({}, config, [&] {
+    auto& host = dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost());
+    used = host.RendererName();
+    platform::Display& display = platform::CurrentDisplay();
+    display.graphics = true;
+    for (std::size_t i = 0; i < display.pixels.size(); ++i)
+      display.pixels[i] = static_cast<std::uint8_t>((i / 8 + i / 2560) % 16);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+    const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    for (auto _ : state) {
+      platform::Touch();
+      host.Present();
+    }
+    state.counters["cpu_us"] = benchmark::Counter(
+        (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpuBefore) * 1e6 / state.iterations());
+    state.counters["window_w"] = width;
+    state.counters["window_h"] = height;
+  });
+  unsetenv("SDL_RENDER_DRIVER");
+  if (used != name) state.SkipWithError((std::string(name) + " is not available").c_str());
+  state.SetLabel(used);
+}
+// cpu_us counts every thread: OpenGL without a GPU draws on threads of its own.
+BENCHMARK(BM_PresentCost)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// From Sound to the first sounding sample handed to the audio device: with the device open
+// (a tone shortly after another), and cold, after the silence that closes it. The device's
+// own buffer of kAudioBufferSamples comes on top before the sample is heard.
+void BM_SpeakerLatency(benchmark::State& state) {
+  DefaultToDummyWithoutDisplay();
+  const bool cold = state.range(0) != 0;
+  platform::MachineConfig config;
+  config.heapBytes = 4096;
+  platform::RunOnSdl({}, config, [&] {
+    auto& host = dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost());
+    snd::Sound(440);
+    snd::Delay(50);
+    snd::NoSound();
+    double sum = 0, most = 0;
+    for (auto _ : state) {
+      state.PauseTiming();
+      const std::uint64_t silence =
+          cold ? platform::sdl::SdlHost::kAudioIdleUs / 1000 + 100 : 100;
+      snd::Delay(static_cast<std::uint32_t>(silence));
+      state.ResumeTiming();
+      const std::uint64_t from = host.WallUs();
+      snd::Sound(880);
+      while (host.FirstSoundUs() == 0) snd::Delay(0);
+      const double latency = static_cast<double>(host.FirstSoundUs() - from);
+      state.SetIterationTime(latency * 1e-6);
+      sum += latency;
+      most = std::max(most, latency);
+      snd::Delay(30);
+      snd::NoSound();
+    }
+    state.counters["mean_ms"] = sum / state.iterations() / 1000;
+    state.counters["max_ms"] = most / 1000;
+    state.counters["device_buffer_ms"] =
+        platform::sdl::SdlHost::kAudioBufferSamples * 1000.0 /
+        platform::sdl::SdlHost::kAudioSampleRate;
+  });
+  state.SetLabel(cold ? "device closed by silence" : "device open");
+}
+BENCHMARK(BM_SpeakerLatency)->DenseRange(0, 1)->Iterations(8)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+
+}  // namespace

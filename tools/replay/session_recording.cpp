@@ -1,0 +1,49 @@
+#include "tools/replay/session_recording.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "tools/replay/keys.h"
+#include "tools/replay/time_of_day.h"
+
+namespace replay {
+
+SessionRecording::SessionRecording(const std::string& path) {
+  errno = 0;
+  out_.open(path, std::ios::binary | std::ios::trunc);
+  if (!out_) fault_ = errno != 0 ? std::strerror(errno) : "cannot be opened";
+}
+
+void SessionRecording::Start(const std::string& program, std::uint32_t clockMs) {
+  out_ << "# A session of " << program << ", recorded as it was played; kelvo-replay FILE plays "
+       << "it again.\nprogram " << program << "\nclock " << FormatTimeOfDay(clockMs) << "\n";
+  out_.flush();
+}
+
+void SessionRecording::Key(std::uint64_t atMs, std::uint8_t ch, std::uint8_t scan) {
+  const std::optional<std::string> name = KeyName(Keystroke{ch, scan});
+  // Every key the window gives has a name; one without would only be a comment.
+  Line(atMs, name ? "key " + *name
+                  : "# a key no name makes: " + std::to_string(ch) + " " + std::to_string(scan));
+}
+
+void SessionRecording::Pointer(std::uint64_t atMs, int x, int y) {
+  Line(atMs, "mouse " + std::to_string(x) + " " + std::to_string(y));
+}
+
+void SessionRecording::Button(std::uint64_t atMs, int bit, bool down) {
+  const char* button = bit == 1 ? "left" : bit == 2 ? "right" : "middle";
+  Line(atMs, std::string(down ? "press " : "release ") + button);
+}
+
+void SessionRecording::Close(std::uint64_t atMs) { Line(atMs, "close"); }
+
+void SessionRecording::Line(std::uint64_t atMs, const std::string& line) {
+  if (atMs > lastMs_) out_ << "wait " << atMs - lastMs_ << "\n";
+  lastMs_ = std::max(lastMs_, atMs);
+  out_ << line << "\n";
+  out_.flush();
+}
+
+}  // namespace replay

@@ -1,0 +1,39 @@
+// A session of the game written down as a kelvo-replay script while it is played: the program
+// and the time of day it started at (the random generator is seeded from it), then every
+// keystroke, pointer move, button change and the window's close at the millisecond of game
+// time the game was given it. `kelvo-replay FILE` plays the same game again, screen for
+// screen. Each line is written out at once, so the file is whole up to a crash.
+#pragma once
+
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "platform/input_journal.h"
+
+namespace replay {
+
+class SessionRecording final : public platform::InputJournal {
+ public:
+  // Creates (or replaces) `path`; Fault() is empty when it could be written.
+  explicit SessionRecording(const std::string& path);
+  const std::string& Fault() const { return fault_; }
+
+  // The script's head: which program ran, and the time of day at its start.
+  void Start(const std::string& program, std::uint32_t clockMs);
+
+  void Key(std::uint64_t atMs, std::uint8_t ch, std::uint8_t scan) override;
+  void Pointer(std::uint64_t atMs, int x, int y) override;
+  void Button(std::uint64_t atMs, int bit, bool down) override;
+  void Close(std::uint64_t atMs) override;
+
+ private:
+  // A `wait` up to `atMs`, then the line.
+  void Line(std::uint64_t atMs, const std::string& line);
+
+  std::ofstream out_;
+  std::string fault_;
+  std::uint64_t lastMs_ = 0;
+};
+
+}  // namespace replay
