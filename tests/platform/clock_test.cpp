@@ -88,8 +88,10 @@ TEST_F(ClockTest, StepsByTicksAcrossAMinuteAndMidnight) {
   }
 }
 
-// A host may sleep until NextClockStepUs: the reading stays the same up to the microsecond before it
-// and changes at it, one tick (about 54.9 ms) after the last, also across midnight.
+// A host may sleep until NextClockStepUs: the reading stays the same up to the microsecond
+// before it and changes at it, one tick (about 54.9 ms) after the last, also across midnight.
+// A delay of nothing before each reading keeps its poll from being idle, so that each passes
+// exactly the quantum set.
 TEST_F(ClockTest, NextTickIsWhereTheReadingChanges) {
   for (const std::uint32_t startMs : {12 * kHourMs + 7, 23 * kHourMs + 59 * kMinuteMs +
                                                             59 * kSecondMs + 700}) {
@@ -100,8 +102,10 @@ TEST_F(ClockTest, NextTickIsWhereTheReadingChanges) {
     std::uint64_t tick = dos::NextClockStepUs(startMs, host.NowUs());
     for (int step = 0; step < 30; ++step) {
       host.SetPollQuantumUs(static_cast<std::uint32_t>(tick - 1 - host.NowUs()));
+      host.Delay(0);
       EXPECT_EQ(ReadClock().DayHundredths(), before.DayHundredths()) << step;
       host.SetPollQuantumUs(1);
+      host.Delay(0);
       const Reading after = ReadClock();
       EXPECT_NE(after.DayHundredths(), before.DayHundredths()) << step;
       const std::uint64_t next = dos::NextClockStepUs(startMs, host.NowUs());
