@@ -226,6 +226,7 @@ class WebHost final : public Host {
       // says so.
       storageKept_ = KelvoSyncStore() != 0;
       lastYieldUs_ = PageUs();
+      yielded_ = true;
     }
   }
 
@@ -246,6 +247,7 @@ class WebHost final : public Host {
   void Yield(double ms) {
     KelvoPageWait(ms);
     lastYieldUs_ = PageUs();
+    yielded_ = true;
   }
 
   // Leaves the thread to the browser until the page's time reaches `untilUs` or, when
@@ -334,7 +336,11 @@ class WebHost final : public Host {
     pending_.push_back(pending);
   }
 
+  // The page queues input only while it has the thread, so there is something new only after
+  // the game has yielded.
   void PumpEvents() {
+    if (!yielded_) return;
+    yielded_ = false;
     std::array<double, 6> fields{};
     std::array<char, 64> code{}, key{};
     for (;;) {
@@ -466,6 +472,7 @@ class WebHost final : public Host {
   std::uint64_t gameUs_ = 0;
   std::uint64_t lastPageUs_ = 0;
   std::uint64_t lastYieldUs_ = 0;
+  bool yielded_ = true;  // since the page's input was last taken
   IdlePolls idle_;
 
   Frame frame_;
