@@ -197,7 +197,7 @@ class WebHost final : public Host {
     }
     GiveInput(from, to);
     gameUs_ = to;
-    // The page's time is read once for the rest of the poll: a busy game polls often.
+    // One more read of the page's time serves the rest of the poll: a busy game polls often.
     const std::uint64_t now = PageUs();
     PresentIfDue(false, now);
     Settle(now);
