@@ -140,10 +140,10 @@ std::uint64_t CeilToMs(std::uint64_t us) { return (us + kUsPerMs - 1) / kUsPerMs
 struct Pending {
   enum class Kind { kKey, kMove, kPress, kRelease };
   Kind kind;
-  web::Keystroke keystroke{};
+  kbd::Keystroke keystroke{};
   int x = 0, y = 0;
-  int index = 0;      // of the button: 0 left, 1 right, 2 middle
-  bool held = false;  // a release that waits until its press has been down long enough
+  int index = 0;                // of the button: 0 left, 1 right, 2 middle
+  bool held = false;            // a release that waits until its press has been down long enough
   std::uint64_t arrivedUs = 0;  // page time
 };
 
@@ -308,11 +308,7 @@ class WebHost final : public Host {
     idle_.InputGiven();
     switch (pending.kind) {
       case Pending::Kind::kKey:
-        if (pending.keystroke.extended) {
-          kbd::PushExtended(pending.keystroke.code);
-        } else {
-          kbd::PushChar(pending.keystroke.code);
-        }
+        kbd::PushKey(pending.keystroke);
         break;
       case Pending::Kind::kMove:
         givenX_ = pending.x;
@@ -486,7 +482,7 @@ class WebHost final : public Host {
 
   // Input from the page, and what of it the game has been given.
   std::deque<Pending> pending_;
-  int queuedButtons_ = 0;  // bit 0 left, 1 right, 2 middle, as queued
+  int queuedButtons_ = 0;                     // bit 0 left, 1 right, 2 middle, as queued
   std::array<std::uint64_t, 3> pressedUs_{};  // page time of each button's last press
   bool queuedPlace_ = false;
   int queuedX_ = 0, queuedY_ = 0;
