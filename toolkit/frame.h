@@ -1,7 +1,8 @@
 // What the toolkit's boxes share: the one-pixel frame of a light and a dark half that makes
 // windows and buttons look raised and fields and check boxes sunken, and the screen kept under
-// a window or popup while it is shown. Saving and putting back are explicit calls rather than
-// a destructor's work: a program that ends with a window open unwinds after the screen is gone.
+// a window or popup while it is shown. Saving and putting back are explicit calls, not a
+// destructor's work: when the program ends with a window open, the stack unwinds without
+// closing it, and nothing may be put back on the screen then.
 #pragma once
 
 #include "platform/graphics.h"
