@@ -1,24 +1,15 @@
 #include "toolkit/controls.h"
 
 #include "platform/graphics.h"
+#include "toolkit/frame.h"
 #include "toolkit/mouse.h"
 
 namespace {
 
 constexpr std::size_t kLabelLength = 70;
 
-// The one-pixel frame as one path: `topLeft` on the left and top edges, `bottomRight` on the
-// right and bottom, so the top-left corner takes the first colour and the others the second.
-void Bevel(const PushButton& button, int topLeft, int bottomRight) {
-  const int right = button.X + button.Width;
-  const int bottom = button.Y + button.Height;
-  gfx::SetColor(topLeft);
-  gfx::MoveTo(button.X, bottom);
-  gfx::LineTo(button.X, button.Y);
-  gfx::LineTo(right, button.Y);
-  gfx::SetColor(bottomRight);
-  gfx::LineTo(right, bottom);
-  gfx::LineTo(button.X, bottom);
+void DrawButtonFrame(const PushButton& button, Bevel bevel) {
+  DrawFrame(button.X, button.Y, button.X + button.Width, button.Y + button.Height, bevel);
 }
 
 }  // namespace
@@ -38,7 +29,7 @@ void ButtonDraw(const PushButton& button) {
   gfx::Bar(button.X, button.Y, button.X + button.Width, button.Y + button.Height);
   gfx::SetColor(0);
   gfx::OutTextXY(button.X + 3, button.Y + 3 + button.Margin, button.Caption);
-  Bevel(button, 15, 8);
+  DrawButtonFrame(button, kRaised);
 }
 
 std::uint8_t ButtonPoll(const PushButton& button) {
@@ -48,9 +39,9 @@ std::uint8_t ButtonPoll(const PushButton& button) {
   }
   const std::uint8_t code = mouseButton;
   // Pressed: the bevel's colours change places while the pointer stays visible.
-  Bevel(button, 8, 15);
+  DrawButtonFrame(button, kPressed);
   WaitForRelease();
-  Bevel(button, 15, 8);
+  DrawButtonFrame(button, kRaised);
   return code;
 }
 
@@ -86,15 +77,7 @@ void CheckBoxDraw(const CheckBox& box) {
   const int y = box.Y;
   gfx::SetFillStyle(gfx::kSolidFill, 15);
   gfx::Bar(x, y, x + 10, y + 10);
-  // Sunken: dark grey on the left and top, light grey on the right and bottom.
-  gfx::SetColor(8);
-  gfx::MoveTo(x, y + 10);
-  gfx::LineTo(x, y);
-  gfx::LineTo(x + 10, y);
-  gfx::SetColor(7);
-  gfx::MoveTo(x + 10, y + 1);
-  gfx::LineTo(x + 10, y + 10);
-  gfx::LineTo(x + 1, y + 10);
+  DrawInsetFrame(x, y, x + 10, y + 10, kSunkenBox);
   gfx::SetColor(0);
   if (box.Ticked) {
     gfx::MoveTo(x + 2, y + 5);

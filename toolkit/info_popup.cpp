@@ -1,7 +1,7 @@
 #include "toolkit/info_popup.h"
 
 #include "platform/graphics.h"
-#include "platform/heap.h"
+#include "toolkit/frame.h"
 #include "toolkit/mouse.h"
 
 void InfoPopup(std::int16_t x, std::int16_t y, const std::string& text) {
@@ -15,12 +15,8 @@ void InfoPopup(std::int16_t x, std::int16_t y, const std::string& text) {
   if (top < 0) top = 0;
   if (top + h > gfx::kMaxY) top = gfx::kMaxY - h;
 
-  // A size of 0 means an image of 64 KB or more, which no block can hold.
-  const unsigned size = gfx::ImageSize(left, top, left + w, top + h);
-  if (size == 0 || size > heap::MaxAvail()) return;
-  void* saved = heap::GetMem(size);
-  MouseHide();
-  gfx::GetImage(left, top, left + w, top + h, saved);
+  void* saved = SaveScreenUnder(left, top, left + w, top + h);
+  if (saved == nullptr) return;
 
   gfx::SetFillStyle(gfx::kSolidFill, 14);
   gfx::Bar(left, top, left + w, top + h);
@@ -34,7 +30,6 @@ void InfoPopup(std::int16_t x, std::int16_t y, const std::string& text) {
   WaitForRelease();
   WaitForInput();
 
-  gfx::PutImage(left, top, saved, gfx::kCopyPut);
+  RestoreScreenUnder(left, top, left + w, top + h, saved);
   MouseShow();
-  heap::FreeMem(saved, size);
 }

@@ -6,6 +6,7 @@
 #include "support/sound_switch.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/frame.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
 #include "toolkit/window.h"
@@ -35,9 +36,9 @@ CharacterSet Signs() {
 // The Czech letters of code page 852 (there is no capital Ó among them).
 CharacterSet CzechLetters() {
   CharacterSet set;
-  for (int c : {0x82, 0x85, 0x90, 0x9B, 0x9C, 0x9F, 0xA0, 0xA1, 0xA2, 0xA3, 0xA6, 0xA7, 0xAC, 0xB5,
-                0xB7, 0xD2, 0xD4, 0xD5, 0xD6, 0xD8, 0xDE, 0xE5, 0xE6, 0xE7, 0xE9, 0xEC, 0xED, 0xFC,
-                0xFD}) {
+  for (int c :
+       {0x82, 0x85, 0x90, 0x9B, 0x9C, 0x9F, 0xA0, 0xA1, 0xA2, 0xA3, 0xA6, 0xA7, 0xAC, 0xB5, 0xB7,
+        0xD2, 0xD4, 0xD5, 0xD6, 0xD8, 0xDE, 0xE5, 0xE6, 0xE7, 0xE9, 0xEC, 0xED, 0xFC, 0xFD}) {
     set.set(c);
   }
   return set;
@@ -78,15 +79,7 @@ std::string InputDialog(const std::string& title, std::uint8_t maxLength,
   CharacterSet allowed = NameCharacters();
   if (!namesOnly) allowed |= Signs() | CzechLetters();
 
-  // The field's sunken frame.
-  const int frameRight = field.x + 6 + 8 * maxLength;
-  gfx::SetColor(0);
-  gfx::MoveTo(field.x + 3, field.y + 30);
-  gfx::LineTo(field.x + 3, field.y + 16);
-  gfx::LineTo(frameRight, field.y + 16);
-  gfx::SetColor(8);
-  gfx::LineTo(frameRight, field.y + 30);
-  gfx::LineTo(field.x + 3, field.y + 30);
+  DrawFrame(field.x + 3, field.y + 16, field.x + 6 + 8 * maxLength, field.y + 30, kSunkenField);
 
   PushButton confirm;
   PushButton cancel;
@@ -101,14 +94,24 @@ std::string InputDialog(const std::string& title, std::uint8_t maxLength,
     WaitForRelease();
     WaitForInput();
     switch (ButtonPoll(confirm)) {
-      case kLeftButton: confirmed = true; break;
-      case kRightButton: InfoPopup(mouseX, mouseY, "potvrzeni zadaneho textu"); break;
-      default: break;
+      case kLeftButton:
+        confirmed = true;
+        break;
+      case kRightButton:
+        InfoPopup(mouseX, mouseY, "potvrzeni zadaneho textu");
+        break;
+      default:
+        break;
     }
     switch (ButtonPoll(cancel)) {
-      case kLeftButton: cancelled = true; break;
-      case kRightButton: InfoPopup(mouseX, mouseY, "zruseni zadavani textu"); break;
-      default: break;
+      case kLeftButton:
+        cancelled = true;
+        break;
+      case kRightButton:
+        InfoPopup(mouseX, mouseY, "zruseni zadavani textu");
+        break;
+      default:
+        break;
     }
     if (!kbd::KeyPressed()) continue;
     const std::uint8_t key = kbd::ReadKey();
@@ -137,11 +140,17 @@ std::string InputDialog(const std::string& title, std::uint8_t maxLength,
           if (cursor < static_cast<int>(text.size())) ++cursor;
           break;
         case kbd::kDelete:
-          if (cursor < static_cast<int>(text.size())) text.erase(static_cast<std::size_t>(cursor), 1);
+          if (cursor < static_cast<int>(text.size()))
+            text.erase(static_cast<std::size_t>(cursor), 1);
           break;
-        case kbd::kEnd: cursor = static_cast<int>(text.size()); break;
-        case kbd::kHome: cursor = 0; break;
-        default: break;
+        case kbd::kEnd:
+          cursor = static_cast<int>(text.size());
+          break;
+        case kbd::kHome:
+          cursor = 0;
+          break;
+        default:
+          break;
       }
     }
     MouseHide();
