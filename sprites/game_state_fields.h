@@ -99,11 +99,12 @@ struct VisitCheck {
   bool twice = false;
 };
 
+// Only the places of the fields are looked at, never their values: the record of the run
+// serves, and no record has to be made while compiling.
 constexpr VisitCheck CheckVisit() {
-  GameState state;
   std::array<NamedField, FieldCount<GameState>()> seen{};
   VisitCheck check;
-  VisitGameStateFields(state, [&](std::string_view name, const auto& field) {
+  VisitGameStateFields(game, [&](std::string_view name, const auto& field) {
     const void* at = std::addressof(field);
     for (std::size_t i = 0; i < check.met && i < seen.size(); ++i) {
       if (seen[i].name == name || seen[i].field == at) check.twice = true;
