@@ -4,13 +4,15 @@
 
 #include <cstdint>
 
+#include "platform/keystroke.h"
+
 namespace platform {
 
 class InputJournal {
  public:
   virtual ~InputJournal() = default;
-  // A keystroke: character code `ch`, or 0 and the scan code of an extended key.
-  virtual void Key(std::uint64_t atMs, std::uint8_t ch, std::uint8_t scan) = 0;
+  // A keystroke as it went into the keyboard buffer.
+  virtual void Key(std::uint64_t atMs, const kbd::Keystroke& key) = 0;
   // The host's pointer moved to screen pixel (`x`, `y`).
   virtual void Pointer(std::uint64_t atMs, int x, int y) = 0;
   // Button `bit` (1 left, 2 right, 4 middle) went down or up.

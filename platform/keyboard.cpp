@@ -9,10 +9,6 @@ namespace kbd {
 
 namespace {
 
-struct Keystroke {
-  std::uint8_t ch = 0, scan = 0;
-};
-
 // The BIOS ring buffer, and the scan code of an extended key whose 0 has been read already.
 struct Buffer {
   std::array<Keystroke, kBufferSize> keys{};
@@ -42,23 +38,23 @@ std::uint8_t ReadKey() {
   const Keystroke key = buffer.keys[buffer.head];
   buffer.head = (buffer.head + 1) % kBufferSize;
   --buffer.count;
-  if (key.ch == 0) {
+  if (key.Char == 0) {
     buffer.scanPending = true;
-    buffer.pendingScan = key.scan;
+    buffer.pendingScan = key.Scan;
   }
-  return key.ch;
+  return key.Char;
 }
 
-bool PushKey(std::uint8_t ch, std::uint8_t scan) {
+bool PushKey(Keystroke key) {
   if (buffer.count == kBufferSize) return false;
-  buffer.keys[(buffer.head + buffer.count) % kBufferSize] = Keystroke{ch, scan};
+  buffer.keys[(buffer.head + buffer.count) % kBufferSize] = key;
   ++buffer.count;
   return true;
 }
 
-bool PushChar(std::uint8_t ch) { return PushKey(ch, 0); }
+bool PushChar(std::uint8_t ch) { return PushKey(CharKey(ch)); }
 
-bool PushExtended(std::uint8_t scan) { return PushKey(0, scan); }
+bool PushExtended(std::uint8_t scan) { return PushKey(ExtendedKey(scan)); }
 
 }  // namespace kbd
 

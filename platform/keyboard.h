@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/keystroke.h"
+
 namespace kbd {
 
 // Scan codes of the extended keys the game knows.
@@ -24,13 +26,12 @@ bool KeyPressed();
 // Waits for a keystroke and returns one code of it.
 std::uint8_t ReadKey();
 
-// Host side: a keystroke with character code `ch` (0 for an extended key) and scan code `scan`.
-// False when the buffer is full (the keystroke is lost, as on a PC).
-bool PushKey(std::uint8_t ch, std::uint8_t scan);
-// Host side: the keystroke for a character typed as code page 852. Its scan code is left 0:
-// nothing reads the scan code of a key that has a character code.
+// Host side: a keystroke into the buffer. False when the buffer is full (the keystroke is lost,
+// as on a PC).
+bool PushKey(Keystroke key);
+// Host side: PushKey of CharKey(ch), a character typed as code page 852.
 bool PushChar(std::uint8_t ch);
-// Host side: the keystroke of an extended key.
+// Host side: PushKey of ExtendedKey(scan).
 bool PushExtended(std::uint8_t scan);
 
 }  // namespace kbd

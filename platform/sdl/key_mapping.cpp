@@ -20,8 +20,8 @@ constexpr std::uint8_t kFunctionScan[4][12] = {
     {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 139, 140},
 };
 
-KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, {false, code}}; }
-KeyMapping Extended(std::uint8_t scan) { return {KeyEffect::kKeystroke, {true, scan}}; }
+KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, kbd::CharKey(code)}; }
+KeyMapping Extended(std::uint8_t scan) { return {KeyEffect::kKeystroke, kbd::ExtendedKey(scan)}; }
 
 // The letter a key stands for: the layout's letter when it has one, else the letter printed
 // at that place on a US keyboard (so Ctrl and Alt combinations work on any layout).

@@ -8,13 +8,9 @@
 
 #include <cstdint>
 
-namespace platform::sdl {
+#include "platform/keystroke.h"
 
-struct Keystroke {
-  bool extended = false;   // 0 followed by `code`
-  std::uint8_t code = 0;   // character code, or the scan code of an extended key
-  bool operator==(const Keystroke&) const = default;
-};
+namespace platform::sdl {
 
 enum class KeyEffect {
   kNone,              // nothing; a printable key's text input follows
@@ -24,7 +20,7 @@ enum class KeyEffect {
 
 struct KeyMapping {
   KeyEffect effect = KeyEffect::kNone;
-  Keystroke keystroke;
+  kbd::Keystroke keystroke;
   bool operator==(const KeyMapping&) const = default;
 };
 

@@ -292,8 +292,8 @@ void SdlHost::Give(const Pending& pending, std::uint64_t atUs) {
   const std::uint64_t atMs = atUs / kUsPerMs;
   switch (pending.kind) {
     case Pending::Kind::kKey:
-      if (journal != nullptr) journal->Key(atMs, pending.ch, pending.scan);
-      kbd::PushKey(pending.ch, pending.scan);
+      if (journal != nullptr) journal->Key(atMs, pending.key);
+      kbd::PushKey(pending.key);
       break;
     case Pending::Kind::kMove:
       if (journal != nullptr) journal->Pointer(atMs, pending.x, pending.y);
@@ -324,11 +324,10 @@ void SdlHost::Queue(Pending pending) {
   pending_.push_back(pending);
 }
 
-void SdlHost::QueueKey(std::uint8_t ch, std::uint8_t scan) {
-  Pending key{Pending::Kind::kKey};
-  key.ch = ch;
-  key.scan = scan;
-  Queue(key);
+void SdlHost::QueueKey(kbd::Keystroke key) {
+  Pending pending{Pending::Kind::kKey};
+  pending.key = key;
+  Queue(pending);
 }
 
 void SdlHost::PumpEvents() {
@@ -404,15 +403,11 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   if (mapping.effect == KeyEffect::kToggleFullscreen) {
     if (key.repeat == 0) ToggleFullscreen();
   } else if (mapping.effect == KeyEffect::kKeystroke) {
-    if (mapping.keystroke == Keystroke{true, kbd::kAltF4}) {
+    if (mapping.keystroke == kbd::ExtendedKey(kbd::kAltF4)) {
       altF4Seen_ = true;
       altF4Ms_ = key.timestamp;
     }
-    if (mapping.keystroke.extended) {
-      QueueKey(0, mapping.keystroke.code);
-    } else {
-      QueueKey(mapping.keystroke.code, 0);
-    }
+    QueueKey(mapping.keystroke);
   }
 }
 
@@ -429,7 +424,7 @@ void SdlHost::HandleText(const char* utf8) {
     const std::string code = Utf8ToCp852(character);
     if (code.size() == 1 && (code != "?" || character == "?") &&
         static_cast<unsigned char>(code[0]) >= 32) {
-      QueueKey(static_cast<std::uint8_t>(code[0]), 0);
+      QueueKey(kbd::CharKey(static_cast<std::uint8_t>(code[0])));
     }
     start = end;
   }
@@ -440,7 +435,7 @@ void SdlHost::HandleCloseRequest(Uint32 atMs) {
   // has a use for Alt+F4, so a close asked for while Alt is down (or was, a moment ago) is
   // that key.
   if (altHeld_ || (altReleased_ && atMs - altReleasedMs_ <= kAltF4CloseMs)) {
-    if (!altF4Seen_ || atMs - altF4Ms_ > kAltF4CloseMs) QueueKey(0, kbd::kAltF4);
+    if (!altF4Seen_ || atMs - altF4Ms_ > kAltF4CloseMs) QueueKey(kbd::ExtendedKey(kbd::kAltF4));
     return;
   }
   if (!closeQueued_) Queue({Pending::Kind::kClose});

@@ -22,6 +22,7 @@
 #include "platform/host.h"
 #include "platform/idle_polls.h"
 #include "platform/interrupts.h"
+#include "platform/keystroke.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/speaker_timeline.h"
 #include "platform/sdl/square_wave.h"
@@ -81,7 +82,7 @@ class SdlHost final : public Host {
   // Input taken from SDL's events, waiting to be given to the game.
   struct Pending {
     enum class Kind { kKey, kMove, kPress, kRelease, kClose } kind;
-    std::uint8_t ch = 0, scan = 0;  // kKey
+    kbd::Keystroke key{};           // kKey
     int x = 0, y = 0;               // kMove
     int index = 0;                  // kPress, kRelease: 0 left, 1 right, 2 middle
     bool held = false;              // a short click's release, held until its press has lasted
@@ -98,7 +99,7 @@ class SdlHost final : public Host {
   void HandleButton(const SDL_MouseButtonEvent& button);
   void MovePointer(int windowX, int windowY);
   void Queue(Pending pending);
-  void QueueKey(std::uint8_t ch, std::uint8_t scan);
+  void QueueKey(kbd::Keystroke key);
   // Wall time from which the first pending input may be given; none when nothing waits.
   std::optional<std::uint64_t> InputDueUs() const;
   // Waits, pumping events, until the wall clock reaches `untilUs`; earlier when

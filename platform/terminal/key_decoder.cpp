@@ -17,9 +17,6 @@ constexpr std::uint8_t kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36
                                           49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
 constexpr std::uint8_t kShiftTabScan = 15;
 
-Keystroke Char(std::uint8_t code) { return {false, code}; }
-Keystroke Extended(std::uint8_t scan) { return {true, scan}; }
-
 // The key of a cursor or function key sequence ending in `final`, -1 when it is none.
 int CursorKeyScan(unsigned char final) {
   switch (final) {
@@ -70,7 +67,7 @@ void KeyDecoder::Drop(std::size_t count) {
   bytes_.erase(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
-bool KeyDecoder::Next(Keystroke& key, bool complete) {
+bool KeyDecoder::Next(kbd::Keystroke& key, bool complete) {
   while (!bytes_.empty()) {
     switch (Decode(key, complete)) {
       case Result::kKey: return true;
@@ -81,7 +78,7 @@ bool KeyDecoder::Next(Keystroke& key, bool complete) {
   return false;
 }
 
-KeyDecoder::Result KeyDecoder::Decode(Keystroke& key, bool complete) {
+KeyDecoder::Result KeyDecoder::Decode(kbd::Keystroke& key, bool complete) {
   const unsigned char b = bytes_.front();
   const bool afterCarriageReturn = afterCarriageReturn_;
   afterCarriageReturn_ = false;
@@ -91,29 +88,29 @@ KeyDecoder::Result KeyDecoder::Decode(Keystroke& key, bool complete) {
   switch (b) {
     case '\r':
       afterCarriageReturn_ = true;
-      key = Char(kbd::kEnter);
+      key = kbd::CharKey(kbd::kEnter);
       return Result::kKey;
     case '\n':
       if (afterCarriageReturn) return Result::kSkip;
-      key = Char(kbd::kEnter);
+      key = kbd::CharKey(kbd::kEnter);
       return Result::kKey;
     case 0x7f:  // what most terminals send for Backspace
-      key = Char(kbd::kBackspace);
+      key = kbd::CharKey(kbd::kBackspace);
       return Result::kKey;
     case 0:
       return Result::kSkip;
     default:
-      key = Char(b);
+      key = kbd::CharKey(b);
       return Result::kKey;
   }
 }
 
-KeyDecoder::Result KeyDecoder::DecodeEscape(Keystroke& key, bool complete) {
+KeyDecoder::Result KeyDecoder::DecodeEscape(kbd::Keystroke& key, bool complete) {
   const std::size_t size = bytes_.size();
   if (size < 2) {
     if (!complete) return Result::kIncomplete;
     Drop(1);
-    key = Char(kbd::kEsc);
+    key = kbd::CharKey(kbd::kEsc);
     return Result::kKey;
   }
   const unsigned char second = bytes_[1];
@@ -127,7 +124,7 @@ KeyDecoder::Result KeyDecoder::DecodeEscape(Keystroke& key, bool complete) {
       const unsigned char final = bytes_[3];
       Drop(4);
       if (final < 'A' || final > 'E') return Result::kSkip;
-      key = Extended(static_cast<std::uint8_t>(kbd::kF1 + (final - 'A')));
+      key = kbd::ExtendedKey(static_cast<std::uint8_t>(kbd::kF1 + (final - 'A')));
       return Result::kKey;
     }
     // Parameters and intermediates, then the final byte.
@@ -136,7 +133,7 @@ KeyDecoder::Result KeyDecoder::DecodeEscape(Keystroke& key, bool complete) {
     if (end == size) {
       if (!complete) return Result::kIncomplete;
       Drop(1);
-      key = Char(kbd::kEsc);
+      key = kbd::CharKey(kbd::kEsc);
       return Result::kKey;
     }
     const unsigned char final = bytes_[end];
@@ -154,39 +151,39 @@ KeyDecoder::Result KeyDecoder::DecodeEscape(Keystroke& key, bool complete) {
       scan = CursorKeyScan(final);
     }
     if (scan < 0) return Result::kSkip;
-    key = Extended(static_cast<std::uint8_t>(scan));
+    key = kbd::ExtendedKey(static_cast<std::uint8_t>(scan));
     return Result::kKey;
   }
   if (second == 'O') {  // application cursor and keypad mode
     if (size < 3) {
       if (!complete) return Result::kIncomplete;
       Drop(2);
-      key = Extended(kLetterScan['o' - 'a']);
+      key = kbd::ExtendedKey(kLetterScan['o' - 'a']);
       return Result::kKey;
     }
     const unsigned char final = bytes_[2];
     Drop(3);
     if (final == 'M') {
-      key = Char(kbd::kEnter);
+      key = kbd::CharKey(kbd::kEnter);
       return Result::kKey;
     }
     const int scan = CursorKeyScan(final);
     if (scan < 0) return Result::kSkip;
-    key = Extended(static_cast<std::uint8_t>(scan));
+    key = kbd::ExtendedKey(static_cast<std::uint8_t>(scan));
     return Result::kKey;
   }
   const unsigned char lower = second >= 'A' && second <= 'Z' ? second + ('a' - 'A') : second;
   if (lower >= 'a' && lower <= 'z') {  // Alt+letter
     Drop(2);
-    key = Extended(kLetterScan[lower - 'a']);
+    key = kbd::ExtendedKey(kLetterScan[lower - 'a']);
     return Result::kKey;
   }
   Drop(1);
-  key = Char(kbd::kEsc);
+  key = kbd::CharKey(kbd::kEsc);
   return Result::kKey;
 }
 
-KeyDecoder::Result KeyDecoder::DecodeUtf8(Keystroke& key, bool complete) {
+KeyDecoder::Result KeyDecoder::DecodeUtf8(kbd::Keystroke& key, bool complete) {
   const unsigned char lead = bytes_.front();
   std::size_t length = 0;
   if (lead >= 0xC2 && lead < 0xE0) length = 2;
@@ -212,7 +209,7 @@ KeyDecoder::Result KeyDecoder::DecodeUtf8(Keystroke& key, bool complete) {
   Drop(length);
   const std::string code = Utf8ToCp852(character);
   if (code.size() != 1 || code == "?") return Result::kSkip;
-  key = Char(static_cast<std::uint8_t>(code[0]));
+  key = kbd::CharKey(static_cast<std::uint8_t>(code[0]));
   return Result::kKey;
 }
 

@@ -8,13 +8,9 @@
 #include <deque>
 #include <string_view>
 
-namespace platform::terminal {
+#include "platform/keystroke.h"
 
-struct Keystroke {
-  bool extended = false;  // 0 followed by `code`
-  std::uint8_t code = 0;
-  bool operator==(const Keystroke&) const = default;
-};
+namespace platform::terminal {
 
 class KeyDecoder {
  public:
@@ -24,15 +20,15 @@ class KeyDecoder {
   // bytes may still be on their way is held back unless `complete` says no more bytes of it
   // will come (input paused long enough, or ended); then a lone Esc is the Esc key and a
   // broken sequence is dropped. Bytes that make no key are skipped.
-  bool Next(Keystroke& key, bool complete);
+  bool Next(kbd::Keystroke& key, bool complete);
 
   bool Empty() const { return bytes_.empty(); }
 
  private:
   enum class Result { kKey, kSkip, kIncomplete };
-  Result Decode(Keystroke& key, bool complete);
-  Result DecodeEscape(Keystroke& key, bool complete);
-  Result DecodeUtf8(Keystroke& key, bool complete);
+  Result Decode(kbd::Keystroke& key, bool complete);
+  Result DecodeEscape(kbd::Keystroke& key, bool complete);
+  Result DecodeUtf8(kbd::Keystroke& key, bool complete);
   void Drop(std::size_t count);
 
   std::deque<unsigned char> bytes_;

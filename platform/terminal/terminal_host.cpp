@@ -26,8 +26,6 @@ namespace platform {
 
 namespace {
 
-using terminal::Keystroke;
-
 // Bytes of an escape sequence arrive together; an Esc alone for this long is the Esc key.
 constexpr std::uint64_t kEscapeWaitUs = 30000;
 // Once the input has ended, a program still polling for this long without a keystroke gets
@@ -184,14 +182,12 @@ class TerminalHost final : public Host {
     bool delivered = false;
     for (;;) {
       if (!pending_) {
-        Keystroke key;
+        kbd::Keystroke key;
         const bool complete = eof_ || NowUs() - lastByteUs_ >= kEscapeWaitUs;
         if (!decoder_.Next(key, complete)) break;
         pending_ = key;
       }
-      const bool fits = pending_->extended ? kbd::PushExtended(pending_->code)
-                                           : kbd::PushChar(pending_->code);
-      if (!fits) break;
+      if (!kbd::PushKey(*pending_)) break;
       pending_.reset();
       lastKeyUs_ = NowUs();
       delivered = true;
@@ -226,7 +222,7 @@ class TerminalHost final : public Host {
   bool started_ = false;
   terminal::AnsiScreen screen_;
   terminal::KeyDecoder decoder_;
-  std::optional<Keystroke> pending_;
+  std::optional<kbd::Keystroke> pending_;
   bool eof_ = false;
   std::uint64_t lastByteUs_ = 0;
   std::uint64_t lastKeyUs_ = 0;

@@ -37,8 +37,8 @@ constexpr Named kNavigation[] = {
     {"Delete", kbd::kDelete},
 };
 
-KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, {false, code}}; }
-KeyMapping Extended(std::uint8_t scan) { return {KeyEffect::kKeystroke, {true, scan}}; }
+KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, kbd::CharKey(code)}; }
+KeyMapping Extended(std::uint8_t scan) { return {KeyEffect::kKeystroke, kbd::ExtendedKey(scan)}; }
 
 // The number after `prefix` in `text` ("F5" gives 5), or -1.
 int NumberAfter(std::string_view text, std::string_view prefix) {

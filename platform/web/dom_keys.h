@@ -9,13 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace platform::web {
+#include "platform/keystroke.h"
 
-struct Keystroke {
-  bool extended = false;  // 0 followed by `code`
-  std::uint8_t code = 0;  // character code (code page 852), or the scan code of an extended key
-  bool operator==(const Keystroke&) const = default;
-};
+namespace platform::web {
 
 enum class KeyEffect {
   kNone,              // the key means nothing to the game (a modifier, a dead key, a symbol
@@ -26,7 +22,7 @@ enum class KeyEffect {
 
 struct KeyMapping {
   KeyEffect effect = KeyEffect::kNone;
-  Keystroke keystroke;
+  kbd::Keystroke keystroke;
   bool operator==(const KeyMapping&) const = default;
 };
 

@@ -5,13 +5,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
 #include "platform/clock.h"
 #include "platform/frame.h"
 #include "platform/host.h"
+#include "platform/idle_polls.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
 #include "platform/local_time.h"
@@ -128,10 +131,30 @@ bool SamePointer(const PointerView& a, const PointerView& b) {
   return a.shown == b.shown && (!a.shown || (a.x == b.x && a.y == b.y));
 }
 
+constexpr std::uint64_t kUsPerMs = 1000;
+
+std::uint64_t FirstWholeMsAfter(std::uint64_t us) { return (us / kUsPerMs + 1) * kUsPerMs; }
+std::uint64_t CeilToMs(std::uint64_t us) { return (us + kUsPerMs - 1) / kUsPerMs * kUsPerMs; }
+
+// Input from the page, waiting for the game time at which the game gets it.
+struct Pending {
+  enum class Kind { kKey, kMove, kPress, kRelease };
+  Kind kind;
+  kbd::Keystroke keystroke{};
+  int x = 0, y = 0;
+  int index = 0;                // of the button: 0 left, 1 right, 2 middle
+  bool held = false;            // a release that waits until its press has been down long enough
+  std::uint64_t arrivedUs = 0;  // page time
+};
+
+// Game time moves by the rules of host.h, as in the desktop's window: a poll passes
+// kPollQuantumUs and an idle one jumps to the clock's next step or the next input, while the
+// page's time (performance.now()) only paces it. A game that waits thus hands the browser its
+// thread until then; a busy one never runs more than kMostAheadUs ahead of the page's time and
+// gives the browser its turn at least every kYieldEveryUs.
 class WebHost final : public Host {
  public:
-  // Polls in a row that may find nothing new before each further idle poll sleeps.
-  static constexpr int kIdlePollsBeforeSleep = 2;
+  static constexpr std::uint64_t kMostAheadUs = 2000;
   // The browser gets its turn at least this often, also while the game is busy, so that it
   // can paint and deliver input.
   static constexpr std::uint64_t kYieldEveryUs = 10'000;
@@ -149,39 +172,49 @@ class WebHost final : public Host {
         startMs_(emscripten_get_now()),
         startTimeOfDayMs_(LocalTimeOfDayMs()) {}
 
-  std::uint64_t NowUs() override {
-    const double us = (emscripten_get_now() - startMs_) * 1000.0;
-    // performance.now() never runs backwards, but the host's time must not even by rounding.
-    lastNowUs_ = std::max(lastNowUs_, us > 0 ? static_cast<std::uint64_t>(us) : 0);
-    return lastNowUs_;
-  }
+  std::uint64_t NowUs() override { return gameUs_; }
   std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }
 
   void Poll() override {
-    const bool events = PumpEvents();
-    const bool presented = PresentIfDue(false);
-    const std::uint64_t version = CurrentDisplay().version;
-    if (events || presented || version != lastPollVersion_) {
-      idlePolls_ = 0;
-    } else if (++idlePolls_ >= kIdlePollsBeforeSleep) {
-      // All the game can see next is input or the clock's next step: sleep until one comes.
-      WaitUntil(std::min(dos::NextTickUs(startTimeOfDayMs_, NowUs()), NextDueUs()));
+    PumpEvents();
+    const bool jump = idle_.PollMayJump();
+    const std::uint64_t from = gameUs_;
+    std::uint64_t to;
+    if (jump) {
+      // Nothing is happening: show what was drawn, then leave the thread to the browser until
+      // the clock steps or input comes.
+      PresentIfDue(true);
+      const std::uint64_t step = dos::NextTickUs(startTimeOfDayMs_, from);
+      to = step;
+      WaitUntil(step, true);
+      if (const auto due = InputDueUs()) {
+        const std::uint64_t at = std::max(FirstWholeMsAfter(from), CeilToMs(*due));
+        if (at <= step) to = at;
+      }
+    } else {
+      to = from + kPollQuantumUs;
+      if (to > PageUs() + kMostAheadUs) WaitUntil(to, false);
     }
-    lastPollVersion_ = version;
-    YieldIfDue();
+    GiveInput(from, to);
+    gameUs_ = to;
+    // One more read of the page's time serves the rest of the poll: a busy game polls often.
+    const std::uint64_t now = PageUs();
+    PresentIfDue(false, now);
+    Settle(now);
   }
 
   void Delay(std::uint32_t ms) override {
-    const std::uint64_t endUs = NowUs() + std::uint64_t{ms} * 1000;
+    idle_.DelayStarts();
     PumpEvents();
     PresentIfDue(true);
-    while (NowUs() < endUs) {
-      WaitUntil(std::min(endUs, NextDueUs()));
-      PumpEvents();
-      PresentIfDue(false);
-    }
-    idlePolls_ = 0;
-    YieldIfDue();
+    const std::uint64_t from = gameUs_;
+    const std::uint64_t to = from + std::uint64_t{ms} * kUsPerMs;
+    // At least the delay's own length of the page's time, also when the game has fallen
+    // behind.
+    if (ms > 0) WaitUntil(std::max(to, PageUs() + std::uint64_t{ms} * kUsPerMs), false);
+    GiveInput(from, to);
+    gameUs_ = to;
+    Settle(PageUs());
   }
 
   void SpeakerChanged(int hz) override { KelvoPageSpeaker(hz); }
@@ -192,38 +225,118 @@ class WebHost final : public Host {
       // that fails now (full, or taken away) leaves the game running unsaved, and the page
       // says so.
       storageKept_ = KelvoSyncStore() != 0;
-      lastYieldUs_ = NowUs();
+      lastYieldUs_ = PageUs();
+      yielded_ = true;
     }
   }
 
  private:
-  // Returns to the browser until `untilUs` or the next input event, whichever comes first.
-  void WaitUntil(std::uint64_t untilUs) {
-    const std::uint64_t now = NowUs();
-    KelvoPageWait(untilUs > now ? double(untilUs - now) / 1000.0 : 0.0);
-    lastYieldUs_ = NowUs();
+  // Microseconds of the page's time since the run started; never backwards, even by rounding.
+  std::uint64_t PageUs() {
+    const double us = (emscripten_get_now() - startMs_) * 1000.0;
+    lastPageUs_ = std::max(lastPageUs_, us > 0 ? static_cast<std::uint64_t>(us) : 0);
+    return lastPageUs_;
   }
 
-  void YieldIfDue() {
-    if (NowUs() - lastYieldUs_ >= kYieldEveryUs) WaitUntil(0);
+  void Settle(std::uint64_t now) {
+    idle_.Settle();
+    if (now - lastYieldUs_ >= kYieldEveryUs) Yield(0);
   }
 
-  // The earliest time at which something is due without any input: a frame that changed but
-  // was not drawn yet, the cursor's next blink, a held tap's release.
-  std::uint64_t NextDueUs() {
-    std::uint64_t due = UINT64_MAX;
-    if (Changed(NowUs())) due = lastPresentUs_ + kFrameIntervalUs;
-    if (!CurrentDisplay().graphics) {
-      due = std::min(due, (NowUs() / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
+  // Returns to the browser for `ms` or until the next input event, whichever comes first.
+  void Yield(double ms) {
+    KelvoPageWait(ms);
+    lastYieldUs_ = PageUs();
+    yielded_ = true;
+  }
+
+  // Leaves the thread to the browser until the page's time reaches `untilUs` or, when
+  // `forInput`, input is due; what changes on the screen meanwhile (the text cursor's blink,
+  // a frame drawn too soon after the last) is shown on time.
+  void WaitUntil(std::uint64_t untilUs, bool forInput) {
+    for (;;) {
+      const std::uint64_t now = PageUs();
+      std::uint64_t wakeUs = untilUs;
+      if (forInput) {
+        if (const auto due = InputDueUs()) {
+          if (*due <= now) return;
+          wakeUs = std::min(wakeUs, *due);
+        }
+      }
+      if (now >= untilUs) return;
+      wakeUs = std::min(wakeUs, NextShowUs(now));
+      Yield(double(wakeUs - std::min(wakeUs, now)) / 1000.0);
+      PumpEvents();
+      PresentIfDue(false, lastYieldUs_);
     }
-    for (const std::uint64_t release : releaseDueUs_) {
-      if (release != 0) due = std::min(due, release);
+  }
+
+  // The page's time at which the screen next needs drawing without any input: a change not
+  // drawn yet for the frame interval, the cursor's next blink.
+  std::uint64_t NextShowUs(std::uint64_t now) const {
+    std::uint64_t due = UINT64_MAX;
+    if (Changed(now)) due = lastPresentUs_ + kFrameIntervalUs;
+    if (!CurrentDisplay().graphics) {
+      due = std::min(due, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
     }
     return due;
   }
 
-  bool PumpEvents() {
-    bool any = false;
+  // When the first input waiting may be given (a held release: once its press was down long
+  // enough in game time).
+  std::optional<std::uint64_t> InputDueUs() const {
+    if (pending_.empty()) return std::nullopt;
+    const Pending& first = pending_.front();
+    if (first.held) return std::max(first.arrivedUs, pressGivenUs_[first.index] + kShortestClickUs);
+    return first.arrivedUs;
+  }
+
+  // Input is given at the last whole millisecond of game time up to `toUs`, when the step from
+  // `fromUs` passes one.
+  void GiveInput(std::uint64_t fromUs, std::uint64_t toUs) {
+    const std::uint64_t at = toUs / kUsPerMs * kUsPerMs;
+    if (at <= fromUs) return;
+    while (!pending_.empty()) {
+      const Pending& first = pending_.front();
+      if (first.held && at < pressGivenUs_[first.index] + kShortestClickUs) break;
+      Give(first, at);
+      pending_.pop_front();
+    }
+  }
+
+  void Give(const Pending& pending, std::uint64_t atUs) {
+    idle_.InputGiven();
+    switch (pending.kind) {
+      case Pending::Kind::kKey:
+        kbd::PushKey(pending.keystroke);
+        break;
+      case Pending::Kind::kMove:
+        givenX_ = pending.x;
+        givenY_ = pending.y;
+        SetHostPointer(givenX_, givenY_, givenButtons_);
+        break;
+      case Pending::Kind::kPress:
+      case Pending::Kind::kRelease: {
+        const int bit = 1 << pending.index;
+        const bool down = pending.kind == Pending::Kind::kPress;
+        givenButtons_ = down ? givenButtons_ | bit : givenButtons_ & ~bit;
+        if (down) pressGivenUs_[pending.index] = atUs;
+        SetHostPointer(givenX_, givenY_, givenButtons_);
+        break;
+      }
+    }
+  }
+
+  void Queue(Pending pending) {
+    pending.arrivedUs = PageUs();
+    pending_.push_back(pending);
+  }
+
+  // The page queues input only while it has the thread, so there is something new only after
+  // the game has yielded.
+  void PumpEvents() {
+    if (!yielded_) return;
+    yielded_ = false;
     std::array<double, 6> fields{};
     std::array<char, 64> code{}, key{};
     for (;;) {
@@ -231,10 +344,7 @@ class WebHost final : public Host {
                                                            static_cast<int>(code.size())));
       if (type == 0) break;
       HandleEvent(type, fields, code.data(), key.data());
-      any = true;
     }
-    ReleaseHeldButtons();
-    return any;
   }
 
   void HandleEvent(int type, const std::array<double, 6>& f, std::string_view code,
@@ -248,11 +358,9 @@ class WebHost final : public Host {
         if (mapping.effect == web::KeyEffect::kToggleFullscreen) {
           if (!repeat) KelvoPageToggleFullscreen();
         } else if (mapping.effect == web::KeyEffect::kKeystroke) {
-          if (mapping.keystroke.extended) {
-            kbd::PushExtended(mapping.keystroke.code);
-          } else {
-            kbd::PushChar(mapping.keystroke.code);
-          }
+          Pending keystroke{Pending::Kind::kKey};
+          keystroke.keystroke = mapping.keystroke;
+          Queue(keystroke);
         }
         break;
       }
@@ -261,13 +369,18 @@ class WebHost final : public Host {
         break;
       case kButtonDown:
       case kButtonUp:
-        HandleButton(type == kButtonDown, static_cast<int>(f[5]), f);
+        MovePointer(f);
+        HandleButton(type == kButtonDown, static_cast<int>(f[5]));
         break;
       case kFocusLost:
         // Buttons let go outside the page must not stay down.
-        pointerButtons_ = 0;
-        releaseDueUs_.fill(0);
-        SetHostPointer(pointerX_, pointerY_, pointerButtons_);
+        for (int index = 0; index < 3; ++index) {
+          if ((queuedButtons_ & (1 << index)) == 0) continue;
+          Pending release{Pending::Kind::kRelease};
+          release.index = index;
+          Queue(release);
+        }
+        queuedButtons_ = 0;
         break;
       default:
         break;
@@ -277,41 +390,31 @@ class WebHost final : public Host {
   // Fields of a pointer event: x, y within the picture's box, the box's width and height.
   void MovePointer(const std::array<double, 6>& f) {
     const web::ScreenPoint p = web::BoxToScreen(f[0], f[1], f[2], f[3]);
-    pointerX_ = p.x;
-    pointerY_ = p.y;
-    SetHostPointer(pointerX_, pointerY_, pointerButtons_);
+    if (queuedPlace_ && p.x == queuedX_ && p.y == queuedY_) return;
+    queuedPlace_ = true;
+    queuedX_ = p.x;
+    queuedY_ = p.y;
+    Pending move{Pending::Kind::kMove};
+    move.x = p.x;
+    move.y = p.y;
+    Queue(move);
   }
 
   // `button`: the DOM's number, 0 left, 1 middle, 2 right.
-  void HandleButton(bool down, int button, const std::array<double, 6>& f) {
+  void HandleButton(bool down, int button) {
     const int index = button == 0 ? 0 : button == 2 ? 1 : button == 1 ? 2 : -1;
-    if (index >= 0) {
-      const int bit = 1 << index;
-      const std::uint64_t now = NowUs();
-      if (down) {
-        pointerButtons_ |= bit;
-        pressedUs_[index] = now;
-        releaseDueUs_[index] = 0;
-      } else if (now - pressedUs_[index] < kShortestClickUs) {
-        releaseDueUs_[index] = std::max<std::uint64_t>(1, pressedUs_[index] + kShortestClickUs);
-      } else {
-        pointerButtons_ &= ~bit;
-      }
+    if (index < 0) return;
+    const int bit = 1 << index;
+    if (down == ((queuedButtons_ & bit) != 0)) return;
+    Pending change{down ? Pending::Kind::kPress : Pending::Kind::kRelease};
+    change.index = index;
+    if (down) {
+      pressedUs_[index] = PageUs();
+    } else {
+      change.held = PageUs() - pressedUs_[index] < kShortestClickUs;
     }
-    MovePointer(f);
-  }
-
-  void ReleaseHeldButtons() {
-    const std::uint64_t now = NowUs();
-    bool released = false;
-    for (int index = 0; index < 3; ++index) {
-      if (releaseDueUs_[index] != 0 && now >= releaseDueUs_[index]) {
-        releaseDueUs_[index] = 0;
-        pointerButtons_ &= ~(1 << index);
-        released = true;
-      }
-    }
-    if (released) SetHostPointer(pointerX_, pointerY_, pointerButtons_);
+    queuedButtons_ ^= bit;
+    Queue(change);
   }
 
   bool CursorPhase(std::uint64_t nowUs) const { return (nowUs / kCursorHalfPeriodUs) % 2 == 0; }
@@ -322,11 +425,12 @@ class WebHost final : public Host {
            (!display.graphics && CursorPhase(now) != shownCursor_) || neverShown_;
   }
 
-  // Presents when something changed and, unless `beforeDelay`, a display refresh has passed.
-  bool PresentIfDue(bool beforeDelay) {
-    const std::uint64_t now = NowUs();
+  // Presents when something changed and, unless `atOnce`, a display refresh has passed since
+  // the last frame.
+  bool PresentIfDue(bool atOnce) { return PresentIfDue(atOnce, PageUs()); }
+  bool PresentIfDue(bool atOnce, std::uint64_t now) {
     if (!Changed(now)) return false;
-    if (!beforeDelay && now - lastPresentUs_ < kFrameIntervalUs) return false;
+    if (!atOnce && now - lastPresentUs_ < kFrameIntervalUs) return false;
     Present(now);
     return true;
   }
@@ -337,6 +441,7 @@ class WebHost final : public Host {
     shownVersion_ = display.version;
     shownPointer_ = DriverPointer();
     neverShown_ = false;
+    lastPresentUs_ = now;
     RenderFrame(frame_, !display.graphics && shownCursor_);
     // The canvas takes bytes R, G, B, A; in the module's little-endian memory that is the
     // word 0xAABBGGRR.
@@ -344,33 +449,46 @@ class WebHost final : public Host {
     std::transform(frame_.rgb.begin(), frame_.rgb.end(), rgba_.begin(), [](std::uint32_t c) {
       return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
     });
+    // Drawing over the screen and back again leaves the picture as it was: the canvas is not
+    // touched for that.
+    if (rgba_ == shownRgba_ && frame_.width == shownWidth_ && frame_.height == shownHeight_) {
+      return;
+    }
     KelvoPagePresent(reinterpret_cast<const std::uint8_t*>(rgba_.data()), frame_.width,
                      frame_.height);
-    lastPresentUs_ = now;
+    shownRgba_.swap(rgba_);
+    shownWidth_ = frame_.width;
+    shownHeight_ = frame_.height;
   }
 
   std::vector<web::KeptFolder> kept_;
   bool storageKept_;
   double startMs_;
   std::uint32_t startTimeOfDayMs_;
-  std::uint64_t lastNowUs_ = 0;
+  std::uint64_t gameUs_ = 0;
+  std::uint64_t lastPageUs_ = 0;
   std::uint64_t lastYieldUs_ = 0;
+  bool yielded_ = true;  // since the page's input was last taken
+  IdlePolls idle_;
 
   Frame frame_;
-  std::vector<std::uint32_t> rgba_;
+  std::vector<std::uint32_t> rgba_, shownRgba_;
+  int shownWidth_ = 0, shownHeight_ = 0;
   std::uint64_t lastPresentUs_ = 0;
   std::uint64_t shownVersion_ = 0;
   PointerView shownPointer_{false, 0, 0};
   bool shownCursor_ = false;
   bool neverShown_ = true;
 
-  std::uint64_t lastPollVersion_ = 0;
-  int idlePolls_ = 0;
-
-  int pointerButtons_ = 0;  // bit 0 left, 1 right, 2 middle
-  std::array<std::uint64_t, 3> pressedUs_{};
-  std::array<std::uint64_t, 3> releaseDueUs_{};  // a held short click goes up then; 0: none
-  int pointerX_ = 0, pointerY_ = 0;
+  // Input from the page, and what of it the game has been given.
+  std::deque<Pending> pending_;
+  int queuedButtons_ = 0;                     // bit 0 left, 1 right, 2 middle, as queued
+  std::array<std::uint64_t, 3> pressedUs_{};  // page time of each button's last press
+  bool queuedPlace_ = false;
+  int queuedX_ = 0, queuedY_ = 0;
+  int givenButtons_ = 0;
+  std::array<std::uint64_t, 3> pressGivenUs_{};  // game time
+  int givenX_ = 0, givenY_ = 0;
 };
 
 }  // namespace

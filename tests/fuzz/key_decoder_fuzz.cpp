@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   platform::terminal::KeyDecoder decoder;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   std::size_t at = 0;
-  platform::terminal::Keystroke key;
+  kbd::Keystroke key;
   while (at < bytes.size()) {
     // Each piece's first byte tells its length; the pieces' ends are where input pauses.
     const std::size_t length = 1 + static_cast<unsigned char>(bytes[at]) % 8;
@@ -18,10 +18,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at += length;
     const bool pause = at < bytes.size() && bytes[at] % 2 == 0;
     while (decoder.Next(key, pause))
-      if (key.code == 0) std::abort();
+      if (key == kbd::Keystroke{}) std::abort();
   }
   while (decoder.Next(key, true))
-    if (key.code == 0) std::abort();
+    if (key == kbd::Keystroke{}) std::abort();
   if (!decoder.Empty()) std::abort();
   return 0;
 }

@@ -20,7 +20,7 @@ class DuelSetupTest : public DuelTest {
   static constexpr int kStartX = 300, kStartY = 390;
 
   // Input at times counted from `base`.
-  void KeyAt(std::uint64_t ms, Stroke stroke) { Key(base + ms, stroke); }
+  void KeyAt(std::uint64_t ms, kbd::Keystroke key) { Key(base + ms, key); }
   void KeyAt(std::uint64_t ms, std::uint8_t ch) { Key(base + ms, ch); }
   void ClickAt(std::uint64_t ms, int x, int y, int buttons = 1) { Click(base + ms, x, y, buttons); }
 
@@ -41,16 +41,9 @@ TEST_F(DuelSetupTest, KeysAndClicksStartEndOrChoose) {
       {"start", [](DuelSetupTest& t) { t.ClickAt(100, kStartX, kStartY); }, false, true, true},
       {"escape", [](DuelSetupTest& t) { t.KeyAt(100, kbd::kEsc); }, true, true, true},
       {"letter", [](DuelSetupTest& t) { t.KeyAt(100, 'a'); }, true, true, true},
-      {"F2",
-       [](DuelSetupTest& t) {
-         t.KeyAt(100, Stroke{0, kbd::kF2});
-       },
-       true, true, true},
-      {"Alt+F4",
-       [](DuelSetupTest& t) {
-         t.KeyAt(100, Stroke{0, kbd::kAltF4});
-       },
-       true, true, true},
+      {"F2", [](DuelSetupTest& t) { t.KeyAt(100, kbd::ExtendedKey(kbd::kF2)); }, true, true, true},
+      {"Alt+F4", [](DuelSetupTest& t) { t.KeyAt(100, kbd::ExtendedKey(kbd::kAltF4)); }, true, true,
+       true},
       {"F1 then space",
        [](DuelSetupTest& t) {
          t.KeyAt(100, kF1Key);

@@ -22,7 +22,9 @@
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr Stroke kUpKey{0, kbd::kUp}, kDownKey{0, kbd::kDown}, kSpaceKey{kbd::kSpace, 0};
+constexpr kbd::Keystroke kUpKey = kbd::ExtendedKey(kbd::kUp);
+constexpr kbd::Keystroke kDownKey = kbd::ExtendedKey(kbd::kDown);
+constexpr kbd::Keystroke kSpaceKey = kbd::CharKey(kbd::kSpace);
 
 class DuelTurnsTest : public DuelTest {
  protected:
@@ -58,7 +60,7 @@ class DuelTurnsTest : public DuelTest {
 TEST_F(DuelTurnsTest, KeysChangeTheAimWithinTheirLimits) {
   const struct {
     bool us;
-    Stroke key;
+    kbd::Keystroke key;
     int presses;
     double angle;
     int power;
@@ -74,12 +76,12 @@ TEST_F(DuelTurnsTest, KeysChangeTheAimWithinTheirLimits) {
       {true, kUpKey, 125, 0, 150},
       {false, kDownKey, 29, kPi, 1},
       {false, kDownKey, 35, kPi, 0},
-      {true, Stroke{'x', 0}, 5, 0, 30},
+      {true, kbd::CharKey('x'), 5, 0, 30},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.us << ' ' << int{c.key.scan} << 'x' << c.presses);
+    SCOPED_TRACE(testing::Message() << c.us << ' ' << int{c.key.Scan} << 'x' << c.presses);
     Battlefield(c.us);
-    std::vector<Stroke> strokes(c.presses, c.key);
+    std::vector<kbd::Keystroke> strokes(c.presses, c.key);
     strokes.push_back(kSpaceKey);
     Keys(NowMs() + 20, strokes);
     PlayPersonTurn();
@@ -95,7 +97,7 @@ TEST_F(DuelTurnsTest, KeysChangeTheAimWithinTheirLimits) {
 TEST_F(DuelTurnsTest, OnlyAPlainSpaceThrows) {
   Battlefield(true);
   const std::uint64_t t = NowMs();
-  Keys(t + 20, {kLeftKey, Stroke{0, kbd::kSpace}, kLeftKey});
+  Keys(t + 20, {kLeftKey, kbd::ExtendedKey(kbd::kSpace), kLeftKey});
   auto aimed = ScreenAt(t + 200);
   int flownBySpace = -1;
   Host().At((t + 200) * kMs, [&] { flownBySpace = game.grenadeY; });
@@ -123,7 +125,7 @@ TEST_F(DuelTurnsTest, HelpAndRedrawLeaveTheAim) {
   Key(t + 20, kF1Key);
   const auto help = ScreenAt(t + 200);
   Key(t + 300, kEnterKey);
-  Key(t + 400, Stroke{0, kbd::kF5});
+  Key(t + 400, kbd::ExtendedKey(kbd::kF5));
   const auto redrawn = ScreenAt(t + 500);
   Key(t + 600, kSpaceKey);
   bool helpOpen = false;
@@ -169,7 +171,7 @@ TEST_F(DuelTurnsTest, HelpAndRedrawLeaveTheAim) {
 
 TEST_F(DuelTurnsTest, AltF4EndsTheProgramDuringATurn) {
   Battlefield(false);
-  Key(NowMs() + 20, Stroke{0, kbd::kAltF4});
+  Key(NowMs() + 20, kbd::ExtendedKey(kbd::kAltF4));
   EXPECT_TRUE(EndsTheProgram([] { PlayPersonTurn(); }));
   EXPECT_EQ(game.grenadeX, 0);
 }
@@ -185,7 +187,7 @@ TEST_F(DuelTurnsTest, DopingGivesBothFiveLivesShownFromTheNextTurn) {
     game.iraqHuman = false;
     Battlefield(true);
     const std::uint64_t t = NowMs();
-    Key(t + 20, Stroke{0, kbd::kAltJ});
+    Key(t + 20, kbd::ExtendedKey(kbd::kAltJ));
     Key(t + 300, yes ? 'a' : 'n');
     Key(t + 2000, kSpaceKey);
     std::vector<int> duringUs, duringIraq;

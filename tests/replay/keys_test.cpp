@@ -11,7 +11,7 @@ namespace {
 
 struct Named {
   const char* name;
-  std::optional<Keystroke> key;
+  std::optional<kbd::Keystroke> key;
 };
 
 class KeyName : public ::testing::TestWithParam<Named> {};
@@ -24,35 +24,33 @@ INSTANTIATE_TEST_SUITE_P(
     Keys, KeyName,
     ::testing::Values(
         // Characters, in code page 852.
-        Named{"a", Keystroke{'a', 0}}, Named{"A", Keystroke{'A', 0}},
-        Named{"+", Keystroke{'+', 0}}, Named{"á", Keystroke{0xA0, 0}},
-        Named{"Ž", Keystroke{0xA6, 0}}, Named{"ř", Keystroke{0xFD, 0}},
+        Named{"a", kbd::Keystroke{'a', 0}}, Named{"A", kbd::Keystroke{'A', 0}},
+        Named{"+", kbd::Keystroke{'+', 0}}, Named{"á", kbd::Keystroke{0xA0, 0}},
+        Named{"Ž", kbd::Keystroke{0xA6, 0}}, Named{"ř", kbd::Keystroke{0xFD, 0}},
         // Named keys, without regard to case.
-        Named{"Enter", Keystroke{13, 28}}, Named{"esc", Keystroke{27, 1}},
-        Named{"SPACE", Keystroke{32, 57}}, Named{"Backspace", Keystroke{8, 14}},
-        Named{"Tab", Keystroke{9, 15}}, Named{"Home", Keystroke{0, 71}},
-        Named{"End", Keystroke{0, 79}}, Named{"Delete", Keystroke{0, 83}},
-        Named{"Insert", Keystroke{0, 82}}, Named{"PageUp", Keystroke{0, 73}},
-        Named{"PageDown", Keystroke{0, 81}}, Named{"Up", Keystroke{0, 72}},
-        Named{"Down", Keystroke{0, 80}}, Named{"Left", Keystroke{0, 75}},
-        Named{"Right", Keystroke{0, 77}}, Named{"F1", Keystroke{0, 59}},
-        Named{"f5", Keystroke{0, 63}}, Named{"F10", Keystroke{0, 68}},
-        Named{"F11", Keystroke{0, 133}}, Named{"F12", Keystroke{0, 134}},
+        Named{"Enter", kbd::Keystroke{13, 28}}, Named{"esc", kbd::Keystroke{27, 1}},
+        Named{"SPACE", kbd::Keystroke{32, 57}}, Named{"Backspace", kbd::Keystroke{8, 14}},
+        Named{"Tab", kbd::Keystroke{9, 15}}, Named{"Home", kbd::Keystroke{0, 71}},
+        Named{"End", kbd::Keystroke{0, 79}}, Named{"Delete", kbd::Keystroke{0, 83}},
+        Named{"Insert", kbd::Keystroke{0, 82}}, Named{"PageUp", kbd::Keystroke{0, 73}},
+        Named{"PageDown", kbd::Keystroke{0, 81}}, Named{"Up", kbd::Keystroke{0, 72}},
+        Named{"Down", kbd::Keystroke{0, 80}}, Named{"Left", kbd::Keystroke{0, 75}},
+        Named{"Right", kbd::Keystroke{0, 77}}, Named{"F1", kbd::Keystroke{0, 59}},
+        Named{"f5", kbd::Keystroke{0, 63}}, Named{"F10", kbd::Keystroke{0, 68}},
+        Named{"F11", kbd::Keystroke{0, 133}}, Named{"F12", kbd::Keystroke{0, 134}},
         // With modifiers: Ctrl+letter is its control code, Alt+ keys are extended.
-        Named{"Ctrl+K", Keystroke{11, 37}}, Named{"ctrl+a", Keystroke{1, 30}},
-        Named{"Ctrl+Z", Keystroke{26, 44}}, Named{"Alt+J", Keystroke{0, 36}},
-        Named{"Alt+q", Keystroke{0, 16}}, Named{"Alt+M", Keystroke{0, 50}},
-        Named{"Alt+F4", Keystroke{0, 107}}, Named{"Alt+F12", Keystroke{0, 140}},
-        Named{"Alt+1", Keystroke{0, 120}}, Named{"Alt+0", Keystroke{0, 129}},
-        Named{"Shift+F1", Keystroke{0, 84}}, Named{"Ctrl+F10", Keystroke{0, 103}},
-        Named{"Ctrl+F12", Keystroke{0, 138}}, Named{"Shift+Tab", Keystroke{0, 15}},
+        Named{"Ctrl+K", kbd::Keystroke{11, 37}}, Named{"ctrl+a", kbd::Keystroke{1, 30}},
+        Named{"Ctrl+Z", kbd::Keystroke{26, 44}}, Named{"Alt+J", kbd::Keystroke{0, 36}},
+        Named{"Alt+q", kbd::Keystroke{0, 16}}, Named{"Alt+M", kbd::Keystroke{0, 50}},
+        Named{"Alt+F4", kbd::Keystroke{0, 107}}, Named{"Alt+F12", kbd::Keystroke{0, 140}},
+        Named{"Alt+1", kbd::Keystroke{0, 120}}, Named{"Alt+0", kbd::Keystroke{0, 129}},
+        Named{"Shift+F1", kbd::Keystroke{0, 84}}, Named{"Ctrl+F10", kbd::Keystroke{0, 103}},
+        Named{"Ctrl+F12", kbd::Keystroke{0, 138}}, Named{"Shift+Tab", kbd::Keystroke{0, 15}},
         // Not keys.
         Named{"", std::nullopt}, Named{"F0", std::nullopt}, Named{"F13", std::nullopt},
-        Named{"F01", std::nullopt}, Named{"Ctrl+", std::nullopt},
-        Named{"Ctrl+1", std::nullopt}, Named{"Shift+A", std::nullopt},
-        Named{"Meta+A", std::nullopt}, Named{"+A", std::nullopt},
-        Named{"Enterx", std::nullopt}, Named{"日", std::nullopt},
-        Named{"ab", std::nullopt}));
+        Named{"F01", std::nullopt}, Named{"Ctrl+", std::nullopt}, Named{"Ctrl+1", std::nullopt},
+        Named{"Shift+A", std::nullopt}, Named{"Meta+A", std::nullopt}, Named{"+A", std::nullopt},
+        Named{"Enterx", std::nullopt}, Named{"日", std::nullopt}, Named{"ab", std::nullopt}));
 
 // A recorded session names each keystroke the window gives: every character it types (control
 // codes from Ctrl+letters and the named keys, the printable characters of code page 852) and
@@ -62,12 +60,12 @@ TEST(KeyNameOf, EveryKeystrokeOfTheWindowHasANameThatGivesItBack) {
   for (int ch = 1; ch < 256; ++ch) {
     if (ch > 27 && ch < 32) continue;  // no key types these
     if (ch == 127) continue;
-    const Keystroke key{static_cast<std::uint8_t>(ch), 0};
+    const kbd::Keystroke key{static_cast<std::uint8_t>(ch), 0};
     const std::optional<std::string> name = replay::KeyName(key);
     ASSERT_TRUE(name.has_value()) << ch;
-    const std::optional<Keystroke> back = KeyForName(*name);
+    const std::optional<kbd::Keystroke> back = KeyForName(*name);
     ASSERT_TRUE(back.has_value()) << *name;
-    EXPECT_EQ(back->ch, ch) << *name;
+    EXPECT_EQ(back->Char, ch) << *name;
   }
   std::vector<int> extended = {15, 71, 72, 73, 75, 77, 79, 80, 81, 82, 83};
   for (int scan = 59; scan <= 68; ++scan) extended.push_back(scan);     // F1..F10
@@ -80,7 +78,7 @@ TEST(KeyNameOf, EveryKeystrokeOfTheWindowHasANameThatGivesItBack) {
   for (int scan : extended) {
     const std::optional<std::string> name = replay::KeyName({0, static_cast<std::uint8_t>(scan)});
     ASSERT_TRUE(name.has_value()) << scan;
-    EXPECT_EQ(KeyForName(*name), (Keystroke{0, static_cast<std::uint8_t>(scan)})) << *name;
+    EXPECT_EQ(KeyForName(*name), (kbd::Keystroke{0, static_cast<std::uint8_t>(scan)})) << *name;
   }
   EXPECT_EQ(replay::KeyName({13, 0}), "Enter");
   EXPECT_EQ(replay::KeyName({0, 107}), "Alt+F4");

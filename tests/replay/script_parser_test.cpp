@@ -125,9 +125,9 @@ TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
   }
   EXPECT_EQ(parsed.script.endMs, 175u);
 
-  EXPECT_EQ(commands[0].keys, (std::vector<Keystroke>{{13, 28}}));
-  EXPECT_EQ(commands[1].keys, (std::vector<Keystroke>{{'#', 0}}));
-  EXPECT_EQ(commands[2].keys, (std::vector<Keystroke>{{'A', 0}, {'b', 0}}));
+  EXPECT_EQ(commands[0].keys, (std::vector<kbd::Keystroke>{{13, 28}}));
+  EXPECT_EQ(commands[1].keys, (std::vector<kbd::Keystroke>{{'#', 0}}));
+  EXPECT_EQ(commands[2].keys, (std::vector<kbd::Keystroke>{{'A', 0}, {'b', 0}}));
   EXPECT_TRUE(commands[3].moves);
   EXPECT_EQ(commands[3].x, 10);
   EXPECT_EQ(commands[3].y, 20);
@@ -146,8 +146,8 @@ TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
 TEST(ScriptParser, TypeKeepsItsTextAsWritten) {
   const ParsedScript parsed = ParseScript("type  Kůň # ř\nclick left\n", ".");
   ASSERT_TRUE(parsed.errors.empty());
-  const std::vector<Keystroke> expected = {{' ', 0},  {'K', 0}, {0x85, 0}, {0xE5, 0}, {' ', 0},
-                                           {'#', 0},  {' ', 0}, {0xFD, 0}};
+  const std::vector<kbd::Keystroke> expected = {{' ', 0}, {'K', 0}, {0x85, 0}, {0xE5, 0},
+                                                {' ', 0}, {'#', 0}, {' ', 0},  {0xFD, 0}};
   EXPECT_EQ(parsed.script.commands[0].keys, expected);
   EXPECT_EQ(parsed.script.commands[1].atMs, 8 * kTypeIntervalMs);
   EXPECT_FALSE(parsed.script.commands[1].moves);

@@ -47,8 +47,8 @@ const std::vector<Entry> kFull = {{1000, "Alena"}, {900, "Bohous"}, {800, "Cyril
                                   {400, "Gustav"}, {300, "Hana"},   {200, "Ivo"},
                                   {100, "Jana"}};
 
-std::vector<Stroke> Typed(const std::string& cp852) {
-  std::vector<Stroke> strokes;
+std::vector<kbd::Keystroke> Typed(const std::string& cp852) {
+  std::vector<kbd::Keystroke> strokes;
   for (unsigned char ch : cp852) strokes.push_back({ch, 0});
   strokes.push_back(kEnterKey);
   return strokes;
@@ -61,7 +61,7 @@ TEST_F(HallOfFameTest, PlaceRuleNameAndTheBytesWritten) {
     const char* file;  // nullptr: no file
     std::vector<Entry> before;
     std::uint16_t score;
-    std::vector<Stroke> keys;
+    std::vector<kbd::Keystroke> keys;
     std::vector<Entry> after;  // empty: no place, the file stays as it was
   } cases[] = {
       {"no file", nullptr, {}, 0, Typed("Pepa"), WithDefaults({{0, "Pepa"}})},

@@ -119,7 +119,7 @@ TEST_F(DialogsTest, LinesBeyondTheCountStillSizeTheWindow) {
 
 struct Answer {
   std::string name;
-  std::vector<Stroke> keys;
+  std::vector<kbd::Keystroke> keys;
   bool yes;
 };
 
@@ -187,9 +187,9 @@ TEST_F(DialogsTest, MessageLayoutAndItsKeys) {
   MessageDialog(1, "ab", "", "", "", "");
   ExpectWindow(*small, 307, 220, 82, 60);
 
-  const std::vector<Stroke> closing[] = {
+  const std::vector<kbd::Keystroke> closing[] = {
       {kEnterKey}, {{' '}}, {{'O'}}, {{'o'}}, {{'x'}, {'a'}, kEscKey, {'n'}, kF1Key, {'o'}}};
-  for (const std::vector<Stroke>& keys : closing) {
+  for (const std::vector<kbd::Keystroke>& keys : closing) {
     SCOPED_TRACE(keys.size());
     const std::uint64_t end = Keys(Host().NowUs() / kMs + 20, keys);
     MessageDialog(1, "Sixteen letters.", "", "", "", "");

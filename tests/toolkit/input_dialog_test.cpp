@@ -10,7 +10,7 @@ const std::string kNameTitle = platform::Utf8ToCp852("Napiš své jméno.");
 
 // A text typed character by character (code page 852), with named keys in between.
 struct Typing {
-  std::vector<Stroke> strokes;
+  std::vector<kbd::Keystroke> strokes;
   Typing(std::initializer_list<Typing> parts) {
     for (const Typing& part : parts) strokes.insert(strokes.end(), part.strokes.begin(), part.strokes.end());
   }
@@ -20,7 +20,7 @@ struct Typing {
   Typing(const std::string& cp852) {
     for (char ch : cp852) strokes.push_back({static_cast<std::uint8_t>(ch), 0});
   }
-  Typing(Stroke stroke) : strokes{stroke} {}
+  Typing(kbd::Keystroke stroke) : strokes{stroke} {}
 };
 
 // A raised button of 38 by 16 pixels at (x, y).
@@ -133,7 +133,7 @@ TEST_F(InputDialogTest, EditingKeys) {
       {"abc", 20, false, {kBackspaceKey, kBackspaceKey, kBackspaceKey, kEnterKey}, ""},
       {"", 20, false, {kEnterKey}, ""},
       {"abc", 20, false, {"de", kBackspaceKey, kEscKey}, "abc"},
-      {"", 20, false, {kF1Key, {Stroke{0, kbd::kUp}}, "a", kEnterKey}, "a"},
+      {"", 20, false, {kF1Key, kbd::ExtendedKey(kbd::kUp), "a", kEnterKey}, "a"},
       {"ab", 3, false, {"cde", kEnterKey}, "abc"},
       {"ab", 3, false, {kHomeKey, "cd", kEnterKey}, "cab"},
       {"", 20, true, {"a b!é_9Z", kEnterKey}, "ab_9Z"},
@@ -144,7 +144,11 @@ TEST_F(InputDialogTest, EditingKeys) {
       {"", 40, true, {czech, kEnterKey}, ""},
       // Neither set holds the angle brackets, circumflex, grave accent, tilde, DEL, Tab or
       // the capital O with acute (E0h).
-      {"", 20, false, {"<>^`~", {Stroke{0x7F, 0}}, {Stroke{kbd::kTab, 0}}, "Ó", "k", kEnterKey}, "k"},
+      {"",
+       20,
+       false,
+       {"<>^`~", kbd::CharKey(0x7F), kbd::CharKey(kbd::kTab), "Ó", "k", kEnterKey},
+       "k"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(platform::Cp852ToUtf8(c.initial) + " -> " + platform::Cp852ToUtf8(c.expected));

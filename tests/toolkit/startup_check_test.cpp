@@ -70,12 +70,10 @@ class StartupCheckTest : public ::testing::Test {
     }
     return true;
   }
-  void Key(std::uint64_t atMs, std::uint8_t ch) {
-    host.At(atMs * 1000, [ch] { kbd::PushChar(ch); });
+  void Key(std::uint64_t atMs, kbd::Keystroke key) {
+    host.At(atMs * 1000, [key] { kbd::PushKey(key); });
   }
-  void Extended(std::uint64_t atMs, std::uint8_t scan) {
-    host.At(atMs * 1000, [scan] { kbd::PushExtended(scan); });
-  }
+  void Key(std::uint64_t atMs, std::uint8_t ch) { Key(atMs, kbd::CharKey(ch)); }
   // The tones switched on, with their start in ms.
   std::vector<std::pair<int, std::uint64_t>> Tones() const {
     std::vector<std::pair<int, std::uint64_t>> tones;
@@ -130,26 +128,23 @@ TEST_F(StartupCheckTest, SwitchesLeaveOutTheirLines) {
 TEST_F(StartupCheckTest, OnlyAGoesOnAfterABadFinding) {
   config.mousePresent = false;
   const struct {
-    std::uint8_t ch, scan;
+    kbd::Keystroke key;
     bool goesOn;
-  } cases[] = {{'a', 0, true},       {'A', 0, true},        {'n', 0, false},
-               {'N', 0, false},      {kbd::kEsc, 0, false}, {kbd::kEnter, 0, false},
-               {0, kbd::kF1, false}, {' ', 0, false},       {0xA0, 0, false}};
+  } cases[] = {{{'a', 0}, true},       {{'A', 0}, true},        {{'n', 0}, false},
+               {{'N', 0}, false},      {{kbd::kEsc, 0}, false}, {{kbd::kEnter, 0}, false},
+               {{0, kbd::kF1}, false}, {{' ', 0}, false},       {{0xA0, 0}, false}};
   for (const auto& c : cases) {
-    if (c.ch == 0) {
-      Extended(host.NowUs() / 1000 + 100, c.scan);
-    } else {
-      Key(host.NowUs() / 1000 + 100, c.ch);
-    }
+    const int ch = c.key.Char;
+    Key(host.NowUs() / 1000 + 100, c.key);
     lastKey = 99;
     const int code = Check(true, true, false);
-    EXPECT_EQ(lastKey, c.ch) << int{c.ch};
+    EXPECT_EQ(lastKey, ch) << ch;
     if (c.goesOn) {
-      EXPECT_EQ(code, -1) << int{c.ch};
+      EXPECT_EQ(code, -1) << ch;
       EXPECT_TRUE(gfx::InGraphicsMode());
     } else {
-      EXPECT_EQ(code, 0) << int{c.ch};
-      EXPECT_EQ(Row(9), " Program byl prerusen.") << int{c.ch};
+      EXPECT_EQ(code, 0) << ch;
+      EXPECT_EQ(Row(9), " Program byl prerusen.") << ch;
       EXPECT_FALSE(gfx::InGraphicsMode());
     }
   }

@@ -26,23 +26,18 @@
 
 using Screen = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
 
-// One keystroke: a character, or an extended key (character 0 and its scan code).
-struct Stroke {
-  std::uint8_t ch = 0;
-  std::uint8_t scan = 0;
-};
 inline Screen Now() { return platform::CurrentDisplay().pixels; }
 inline int At(const Screen& screen, int x, int y) { return screen[y * gfx::kWidth + x]; }
 
-inline constexpr Stroke kHomeKey{0, kbd::kHome};
-inline constexpr Stroke kEndKey{0, kbd::kEnd};
-inline constexpr Stroke kLeftKey{0, kbd::kLeft};
-inline constexpr Stroke kRightKey{0, kbd::kRight};
-inline constexpr Stroke kDeleteKey{0, kbd::kDelete};
-inline constexpr Stroke kF1Key{0, kbd::kF1};
-inline constexpr Stroke kBackspaceKey{kbd::kBackspace, 0};
-inline constexpr Stroke kEnterKey{kbd::kEnter, 0};
-inline constexpr Stroke kEscKey{kbd::kEsc, 0};
+inline constexpr kbd::Keystroke kHomeKey = kbd::ExtendedKey(kbd::kHome);
+inline constexpr kbd::Keystroke kEndKey = kbd::ExtendedKey(kbd::kEnd);
+inline constexpr kbd::Keystroke kLeftKey = kbd::ExtendedKey(kbd::kLeft);
+inline constexpr kbd::Keystroke kRightKey = kbd::ExtendedKey(kbd::kRight);
+inline constexpr kbd::Keystroke kDeleteKey = kbd::ExtendedKey(kbd::kDelete);
+inline constexpr kbd::Keystroke kF1Key = kbd::ExtendedKey(kbd::kF1);
+inline constexpr kbd::Keystroke kBackspaceKey = kbd::CharKey(kbd::kBackspace);
+inline constexpr kbd::Keystroke kEnterKey = kbd::CharKey(kbd::kEnter);
+inline constexpr kbd::Keystroke kEscKey = kbd::CharKey(kbd::kEsc);
 
 class ToolkitTest : public ::testing::Test {
  protected:
@@ -84,22 +79,16 @@ class ToolkitTest : public ::testing::Test {
 
   platform::VirtualHost& Host() { return *host_; }
 
-  void Key(std::uint64_t atMs, Stroke stroke) {
-    host_->At(atMs * kMs, [stroke] {
-      if (stroke.ch == 0) {
-        kbd::PushExtended(stroke.scan);
-      } else {
-        kbd::PushChar(stroke.ch);
-      }
-    });
+  void Key(std::uint64_t atMs, kbd::Keystroke key) {
+    host_->At(atMs * kMs, [key] { kbd::PushKey(key); });
   }
-  void Key(std::uint64_t atMs, std::uint8_t ch) { Key(atMs, Stroke{ch, 0}); }
-  // The strokes 20 ms apart from `fromMs` on, so that each finds the dialog waiting (a beep
+  void Key(std::uint64_t atMs, std::uint8_t ch) { Key(atMs, kbd::CharKey(ch)); }
+  // The keys 20 ms apart from `fromMs` on, so that each finds the dialog waiting (a beep
   // takes 10 ms, and keys typed meanwhile are thrown away); returns the time after the last.
   static constexpr std::uint64_t kKeyIntervalMs = 20;
-  std::uint64_t Keys(std::uint64_t fromMs, const std::vector<Stroke>& strokes) {
-    for (const Stroke& stroke : strokes) {
-      Key(fromMs, stroke);
+  std::uint64_t Keys(std::uint64_t fromMs, const std::vector<kbd::Keystroke>& keys) {
+    for (const kbd::Keystroke& key : keys) {
+      Key(fromMs, key);
       fromMs += kKeyIntervalMs;
     }
     return fromMs;

@@ -117,12 +117,27 @@ async function chooseLightRed(page) {
   await expectScreen(page, desktop.chosen, "chosen", 5000);
 }
 
+// A menu left alone draws nothing on the canvas; the pointer moved over it is drawn.
+async function expectIdleCanvas(page) {
+  await page.evaluate(`(() => {
+    const context = document.getElementById("screen").getContext("2d");
+    const put = context.putImageData.bind(context);
+    globalThis.draws = 0;
+    context.putImageData = (...args) => { ++globalThis.draws; return put(...args); };
+  })()`);
+  await driver.sleep(1500);
+  assert.equal(await page.evaluate("globalThis.draws"), 0, "the idle menu was drawn again");
+  await driver.moveTo(page, 300, 300);
+  await page.waitFor("globalThis.draws > 0", 2000, "drew the moved crosshair");
+}
+
 describe("the page plays as the desktop does", () => {
   test("from the logo to the menu, a crosshair colour chosen and kept across a reload",
        { timeout: 90000 }, async () => {
     const page = await driver.newPage(browser);
     await playToMenu(page, { name: "first", title: desktop.title, menu: desktop.menu });
     assert.equal(await page.evaluate("window.kelvo.storage"), "kept");
+    await expectIdleCanvas(page);
     await chooseLightRed(page);
     // The tab goes away mid-run, as when a player closes it; the next run starts light red.
     await playToMenu(page, { name: "reloaded", title: desktop.keptTitle, menu: desktop.keptMenu },
@@ -216,8 +231,10 @@ describe("a browser that lacks something", () => {
   // the logo's tones unheard and the game going on to its menu, where a key still ends it.
   const recordTones = `
     globalThis.tones = [];
+    globalThis.audioContexts = [];
     const Real = AudioContext;
     globalThis.AudioContext = class extends Real {
+      constructor() { super(); audioContexts.push(this); }
       createOscillator() {
         const oscillator = super.createOscillator();
         const set = oscillator.frequency.setValueAtTime.bind(oscillator.frequency);
@@ -256,6 +273,9 @@ describe("a browser that lacks something", () => {
         // Each tone is switched on, and the speaker is off in the menu.
         assert.ok(tones.includes("on"), name);
         assert.equal(tones[tones.length - 1], 0, name);
+        // The silent menu suspends the audio, so that it costs nothing.
+        await page.waitFor("audioContexts.length === 1 && audioContexts[0].state === 'suspended'",
+                           5000, "suspended the silent speaker's audio");
       }
       await driver.key(page, "x");
       await driver.waitForState(page, "ended", 5000);

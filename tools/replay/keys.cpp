@@ -31,7 +31,7 @@ constexpr std::uint8_t kShiftTabScan = 15;
 
 struct NamedKey {
   std::string_view name;  // lower case
-  Keystroke key;
+  kbd::Keystroke key;
 };
 
 constexpr NamedKey kNamedKeys[] = {
@@ -69,53 +69,53 @@ int LetterIndex(std::string_view lower) {
   return lower[0] - 'a';
 }
 
-std::optional<Keystroke> Modified(std::string_view modifier, std::string_view lower) {
+std::optional<kbd::Keystroke> Modified(std::string_view modifier, std::string_view lower) {
   const int fn = FunctionIndex(lower);
   const int letter = LetterIndex(lower);
   if (modifier == "ctrl") {
     if (letter >= 0)
-      return Keystroke{static_cast<std::uint8_t>(letter + 1), kLetterScan[letter]};
-    if (fn >= 0) return Keystroke{0, kCtrlFunction[fn]};
+      return kbd::Keystroke{static_cast<std::uint8_t>(letter + 1), kLetterScan[letter]};
+    if (fn >= 0) return kbd::ExtendedKey(kCtrlFunction[fn]);
   } else if (modifier == "alt") {
-    if (letter >= 0) return Keystroke{0, kLetterScan[letter]};
-    if (fn >= 0) return Keystroke{0, kAltFunction[fn]};
+    if (letter >= 0) return kbd::ExtendedKey(kLetterScan[letter]);
+    if (fn >= 0) return kbd::ExtendedKey(kAltFunction[fn]);
     // Alt+1 .. Alt+9, Alt+0 follow the digit row.
     if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') {
       const int digit = lower[0] - '0';
-      return Keystroke{0, static_cast<std::uint8_t>(digit == 0 ? 129 : 119 + digit)};
+      return kbd::ExtendedKey(static_cast<std::uint8_t>(digit == 0 ? 129 : 119 + digit));
     }
   } else if (modifier == "shift") {
-    if (fn >= 0) return Keystroke{0, kShiftFunction[fn]};
-    if (lower == "tab") return Keystroke{0, kShiftTabScan};
+    if (fn >= 0) return kbd::ExtendedKey(kShiftFunction[fn]);
+    if (lower == "tab") return kbd::ExtendedKey(kShiftTabScan);
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::optional<Keystroke> KeyForCharacter(char32_t ch) {
+std::optional<kbd::Keystroke> KeyForCharacter(char32_t ch) {
   const int code = platform::UnicodeToCp852(ch);
   if (code <= 0) return std::nullopt;
-  return Keystroke{static_cast<std::uint8_t>(code), 0};
+  return kbd::CharKey(static_cast<std::uint8_t>(code));
 }
 
-std::optional<Keystroke> KeyForName(std::string_view name) {
+std::optional<kbd::Keystroke> KeyForName(std::string_view name) {
   if (const auto chars = DecodeUtf8(name); chars && chars->size() == 1)
     return KeyForCharacter(chars->front());
   const std::string lower = Lower(name);
   for (const NamedKey& named : kNamedKeys)
     if (named.name == lower) return named.key;
-  if (const int fn = FunctionIndex(lower); fn >= 0) return Keystroke{0, kFunction[fn]};
+  if (const int fn = FunctionIndex(lower); fn >= 0) return kbd::ExtendedKey(kFunction[fn]);
   const std::size_t plus = lower.find('+');
   if (plus == std::string::npos || plus == 0) return std::nullopt;
   return Modified(std::string_view(lower).substr(0, plus),
                   std::string_view(lower).substr(plus + 1));
 }
 
-std::optional<std::string> KeyName(const Keystroke& key) {
-  if (key.ch >= 33 && key.ch != 127) {
-    const std::string text = platform::Cp852ToUtf8(std::string(1, static_cast<char>(key.ch)));
-    if (KeyForName(text) == Keystroke{key.ch, 0}) return text;
+std::optional<std::string> KeyName(const kbd::Keystroke& key) {
+  if (key.Char >= 33 && key.Char != 127) {
+    const std::string text = platform::Cp852ToUtf8(std::string(1, static_cast<char>(key.Char)));
+    if (KeyForName(text) == kbd::CharKey(key.Char)) return text;
   }
   // Every other name, tried in turn: few enough to need no table of their own.
   std::vector<std::string> names;
@@ -135,8 +135,9 @@ std::optional<std::string> KeyName(const Keystroke& key) {
   for (char digit = '0'; digit <= '9'; ++digit) names.push_back(std::string("Alt+") + digit);
   names.emplace_back("Shift+Tab");
   for (const std::string& name : names) {
-    const std::optional<Keystroke> named = KeyForName(name);
-    if (named && (key.ch != 0 ? named->ch == key.ch : named->ch == 0 && named->scan == key.scan))
+    const std::optional<kbd::Keystroke> named = KeyForName(name);
+    if (named &&
+        (key.Char != 0 ? named->Char == key.Char : named->Char == 0 && named->Scan == key.Scan))
       return name;
   }
   return std::nullopt;

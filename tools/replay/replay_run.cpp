@@ -175,9 +175,8 @@ class Player final : public BotHands {
     }
   }
 
-  void Push(const Command& command, const Keystroke& key) {
-    const bool pushed = key.scan == 0 ? kbd::PushChar(key.ch) : kbd::PushKey(key.ch, key.scan);
-    if (!pushed)
+  void Push(const Command& command, const kbd::Keystroke& key) {
+    if (!kbd::PushKey(key))
       Warn(command, "a key was lost at " + WholeMs(host_.NowUs()) +
                         " ms: the keyboard buffer is full");
   }

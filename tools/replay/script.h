@@ -28,6 +28,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/keystroke.h"
+
 namespace replay {
 
 // Milliseconds between the characters of `type`, so a long text never overruns the keyboard
@@ -35,13 +37,6 @@ namespace replay {
 constexpr std::uint64_t kTypeIntervalMs = 10;
 // How long `click` holds the button.
 constexpr std::uint64_t kClickHoldMs = 50;
-
-// One keystroke as the keyboard buffer takes it.
-struct Keystroke {
-  std::uint8_t ch = 0;    // code page 852 character code; 0 for an extended key
-  std::uint8_t scan = 0;  // scan code; 0 with a character: taken as typed (kbd::PushChar)
-  bool operator==(const Keystroke&) const = default;
-};
 
 enum class CommandKind {
   Key, Type, Mouse, Press, Release, Click, Close, Shot, Text, State, Call, Bot
@@ -53,7 +48,7 @@ struct Command {
   int segment = 0;            // how many `until FIELD=VALUE` lines come before it
   std::uint64_t atMs = 0;     // the script's time of the command, from its segment's start
   bool afterExit = false;     // follows `until exit`
-  std::vector<Keystroke> keys;  // Key: one; Type: one per character
+  std::vector<kbd::Keystroke> keys;  // Key: one; Type: one per character
   int button = 0;             // host button bit: 1 left, 2 right, 4 middle
   bool moves = false;         // Mouse, and Click with a position
   bool on = false;            // Bot

@@ -36,11 +36,12 @@ void SessionRecording::Start(const std::string& program, std::uint32_t clockMs,
   out_.flush();
 }
 
-void SessionRecording::Key(std::uint64_t atMs, std::uint8_t ch, std::uint8_t scan) {
-  const std::optional<std::string> name = KeyName(Keystroke{ch, scan});
+void SessionRecording::Key(std::uint64_t atMs, const kbd::Keystroke& key) {
+  const std::optional<std::string> name = KeyName(key);
   // Every key the window gives has a name; one without would only be a comment.
   Line(atMs, name ? "key " + *name
-                  : "# a key no name makes: " + std::to_string(ch) + " " + std::to_string(scan));
+                  : "# a key no name makes: " + std::to_string(key.Char) + " " +
+                        std::to_string(key.Scan));
 }
 
 void SessionRecording::Pointer(std::uint64_t atMs, int x, int y) {

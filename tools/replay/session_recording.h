@@ -33,7 +33,7 @@ class SessionRecording final : public platform::InputJournal {
   void Start(const std::string& program, std::uint32_t clockMs,
              const std::vector<StartFile>& files);
 
-  void Key(std::uint64_t atMs, std::uint8_t ch, std::uint8_t scan) override;
+  void Key(std::uint64_t atMs, const kbd::Keystroke& key) override;
   void Pointer(std::uint64_t atMs, int x, int y) override;
   void Button(std::uint64_t atMs, int bit, bool down) override;
   void Close(std::uint64_t atMs) override;

@@ -16,9 +16,9 @@
 
   // Event kinds, as platform/web/web_host.cpp numbers them.
   const KEY_DOWN = 1, POINTER_MOVE = 2, BUTTON_DOWN = 3, BUTTON_UP = 4, FOCUS_LOST = 5;
-  // Below this many milliseconds a wait only gives the browser its turn: timers that are set
-  // from timers are not served sooner.
-  const SHORTEST_TIMER_MS = 4;
+  // Below a millisecond a wait only gives the browser its turn; a longer one sets a timer of
+  // whole milliseconds, rounded up so that it never wakes the game before it asked.
+  const SHORTEST_TIMER_MS = 1;
   // Queued input beyond this is dropped, oldest first, should the game stop reading it.
   const MOST_QUEUED = 512;
   const SPEAKER_LEVEL = 0.12;
@@ -70,8 +70,33 @@
 
   // ---- the speaker: a square oscillator behind a gain that is 0 while the speaker is off.
   // Browsers start audio only from a click or a key; until then, and for good when audio is
-  // refused or lost, the game is silent and goes on.
-  const speaker = { context: null, oscillator: null, gain: null, hz: 0 };
+  // refused or lost, the game is silent and goes on. After a while of silence the audio
+  // context is suspended, so that a quiet game costs the browser's audio nothing; the next
+  // tone resumes it.
+  const SILENCE_BEFORE_SUSPEND_MS = 2000;
+  const speaker = { context: null, oscillator: null, gain: null, hz: 0, silence: null,
+                    suspended: false };
+
+  function suspendWhenSilent() {
+    clearTimeout(speaker.silence);
+    speaker.silence = null;
+    const audio = speaker.context;
+    if (!audio) return;
+    if (speaker.hz > 0) {
+      if (speaker.suspended) {
+        speaker.suspended = false;
+        audio.resume().catch(() => {});
+      }
+      return;
+    }
+    if (speaker.suspended) return;
+    speaker.silence = setTimeout(() => {
+      speaker.silence = null;
+      if (speaker.hz > 0) return;
+      speaker.suspended = true;
+      audio.suspend().catch(() => {});
+    }, SILENCE_BEFORE_SUSPEND_MS);
+  }
 
   function applySpeaker() {
     const audio = speaker.context;
@@ -103,8 +128,11 @@
         audio.onstatechange = applySpeaker;
         Object.assign(speaker, { context: audio, oscillator, gain });
       }
-      if (speaker.context.state === "suspended") speaker.context.resume().catch(() => {});
+      if (speaker.context.state === "suspended" && !speaker.suspended) {
+        speaker.context.resume().catch(() => {});
+      }
       applySpeaker();
+      suspendWhenSilent();
     } catch (e) {
       speaker.context = null;
     }
@@ -155,7 +183,7 @@
             self.wake = null;
             resolve();
           };
-          const timer = setTimeout(done, ms);
+          const timer = setTimeout(done, Math.ceil(ms));
           self.wake = done;
         }),
         present: (rgba, width, height) => {
@@ -171,6 +199,7 @@
         speaker: (hz) => {
           speaker.hz = hz;
           applySpeaker();
+          suspendWhenSilent();
         },
         toggleFullscreen,
         storageRefused: (why) => {
@@ -215,6 +244,7 @@
       run = null;
       speaker.hz = 0;
       applySpeaker();
+      suspendWhenSilent();
       status.state = "ended";
       status.exitCode = code;
       overlayText.textContent = "The game has ended. Play again:";

@@ -7,8 +7,8 @@
 namespace platform::sdl {
 namespace {
 
-KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, {false, code}}; }
-KeyMapping Ext(std::uint8_t scan) { return {KeyEffect::kKeystroke, {true, scan}}; }
+KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, kbd::CharKey(code)}; }
+KeyMapping Ext(std::uint8_t scan) { return {KeyEffect::kKeystroke, kbd::ExtendedKey(scan)}; }
 const KeyMapping kText{};  // left to the text input that follows
 const KeyMapping kFullscreen{KeyEffect::kToggleFullscreen, {}};
 

@@ -10,8 +10,10 @@
 namespace platform::terminal {
 namespace {
 
-Keystroke Char(std::uint8_t code) { return {false, code}; }
-Keystroke Ext(std::uint8_t scan) { return {true, scan}; }
+using kbd::Keystroke;
+
+Keystroke Char(std::uint8_t code) { return kbd::CharKey(code); }
+Keystroke Ext(std::uint8_t scan) { return kbd::ExtendedKey(scan); }
 
 std::vector<Keystroke> Decode(KeyDecoder& decoder, bool complete) {
   std::vector<Keystroke> keys;

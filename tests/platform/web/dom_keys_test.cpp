@@ -14,8 +14,8 @@ constexpr KeyModifiers kAlt{false, false, true, false};
 constexpr KeyModifiers kAltGraph{false, false, false, true};
 constexpr KeyModifiers kCtrlAlt{false, true, true, false};
 
-KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, {false, code}}; }
-KeyMapping Extended(std::uint8_t scan) { return {KeyEffect::kKeystroke, {true, scan}}; }
+KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, kbd::CharKey(code)}; }
+KeyMapping Extended(std::uint8_t scan) { return {KeyEffect::kKeystroke, kbd::ExtendedKey(scan)}; }
 const KeyMapping kNothing{};
 
 struct Case {
