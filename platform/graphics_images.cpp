@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "platform/graphics_state.h"
+#include "platform/image_block.h"
 
 namespace gfx {
 
 namespace {
 
-constexpr int kHeaderBytes = 4;
 constexpr int kSpareBytes = 2;
 constexpr int kPlanes = 4;
 
@@ -21,7 +21,7 @@ int RowBytes(int width) { return (width + 7) / 8; }
 std::uint64_t BlockBytes(std::int64_t width, std::int64_t height) {
   const auto rowBytes = static_cast<std::uint64_t>((std::max<std::int64_t>(width, 0) + 7) / 8);
   const auto rows = static_cast<std::uint64_t>(std::max<std::int64_t>(height, 0));
-  return kHeaderBytes + kSpareBytes + kPlanes * rowBytes * rows;
+  return kImageHeaderBytes + kSpareBytes + kPlanes * rowBytes * rows;
 }
 
 // kSpread[b] holds, byte by byte in memory order, bit 7 − i of b in byte i: one plane byte
@@ -65,11 +65,8 @@ void GetImage(int x1, int y1, int x2, int y2, void* block) {
   const int width = std::max(x1, x2) - left + 1, height = std::max(y1, y2) - top + 1;
   const int rowBytes = RowBytes(width);
   auto* out = static_cast<std::uint8_t*>(block);
-  out[0] = static_cast<std::uint8_t>(width - 1);
-  out[1] = static_cast<std::uint8_t>((width - 1) >> 8);
-  out[2] = static_cast<std::uint8_t>(height - 1);
-  out[3] = static_cast<std::uint8_t>((height - 1) >> 8);
-  out += kHeaderBytes;
+  WriteImageHeader(out, width, height);
+  out += kImageHeaderBytes;
 
   // One row at a time, padded to whole bytes; pixels off the screen read as 0.
   std::vector<std::uint8_t> row(static_cast<std::size_t>(rowBytes) * 8);
@@ -93,14 +90,13 @@ void GetImage(int x1, int y1, int x2, int y2, void* block) {
 void PutImage(int x, int y, const void* block, int mode) {
   if (block == nullptr || mode != kCopyPut) return;
   const auto* in = static_cast<const std::uint8_t*>(block);
-  const int width = (in[0] | in[1] << 8) + 1;
-  const int height = (in[2] | in[3] << 8) + 1;
+  const auto [width, height] = ReadImageHeader(in);
   if (x < 0 || y < 0 || std::int64_t{x} + width - 1 > kMaxX) return;
   const int rows = std::min(height, kHeight - y);
   if (rows <= 0) return;
 
   const int rowBytes = RowBytes(width);
-  in += kHeaderBytes;
+  in += kImageHeaderBytes;
   for (int r = 0; r < rows; ++r, in += kPlanes * rowBytes) {
     std::uint8_t* out = detail::Row(y + r) + x;
     for (int b = 0; b < rowBytes; ++b) {

@@ -1,144 +1,108 @@
+#include "shell/game_state_report.h"
+
+#include <array>
+#include <concepts>
 #include <sstream>
 #include <string>
 
-#include "shell/game_state_report.h"
 #include "sprites/game_state.h"
+#include "sprites/game_state_fields.h"
 #include "toolkit/mouse.h"
 
 namespace {
 
+// One "name=value" line for each value; a record gives a line for each of its fields that a
+// reader follows, as "name.Field", and an array for each element, as "name[i]".
 class Report {
  public:
-  void Add(const std::string& name, long value) { out_ << name << '=' << value << '\n'; }
   void Add(const std::string& name, bool value) {
     out_ << name << '=' << (value ? "true" : "false") << '\n';
+  }
+  template <std::integral T>
+  void Add(const std::string& name, T value) {
+    out_ << name << '=' << static_cast<long>(value) << '\n';
   }
   void Add(const std::string& name, double value) { out_ << name << '=' << value << '\n'; }
   void Add(const std::string& name, const std::string& value) {
     out_ << name << '=' << value << '\n';
   }
   // A heap block is reported only as there or not: its address means nothing to a reader.
-  void AddBlock(const std::string& name, const void* block) {
+  template <class T>
+  void Add(const std::string& name, T* block) {
     Add(name, std::string(block ? "loaded" : "empty"));
   }
+  void Add(const std::string& name, Mission mission) { Add(name, static_cast<int>(mission)); }
+  void Add(const std::string& name, BattleLoop loop) {
+    Add(name, std::string(loop == BattleLoop::Battle ? "battle"
+                          : loop == BattleLoop::Boss ? "boss"
+                                                     : "none"));
+  }
   void Add(const std::string& name, const TimeOfDay& time) {
-    Add(name + ".Hour", long{time.Hour});
-    Add(name + ".Minute", long{time.Minute});
-    Add(name + ".Second", long{time.Second});
-    Add(name + ".Hundredths", long{time.Hundredths});
+    Add(name + ".Hour", time.Hour);
+    Add(name + ".Minute", time.Minute);
+    Add(name + ".Second", time.Second);
+    Add(name + ".Hundredths", time.Hundredths);
   }
-  void AddPosition(const std::string& name, const ScreenObject& object) {
-    Add(name + ".X", long{object.X});
-    Add(name + ".Y", long{object.Y});
+  void Add(const std::string& name, const Tank& tank) {
+    Add(name + ".X", tank.X);
+    Add(name + ".Y", tank.Y);
+    Add(name + ".Alive", tank.Alive);
   }
-  void AddCheckBox(const std::string& name, const CheckBox& box) {
+  void Add(const std::string& name, const Helicopter& helicopter) {
+    Add(name + ".X", helicopter.X);
+    Add(name + ".Y", helicopter.Y);
+    Add(name + ".Age", helicopter.Age);
+    Add(name + ".Alive", helicopter.Alive);
+    Add(name + ".Far", helicopter.Far);
+  }
+  void Add(const std::string& name, const WeakPoint& point) {
+    AddPosition(name, point);
+    Add(name + ".Destroyed", point.Destroyed);
+  }
+  void Add(const std::string& name, const HotArea& area) {
+    Add(name + ".Left", area.Left);
+    Add(name + ".Top", area.Top);
+    Add(name + ".Right", area.Right);
+    Add(name + ".Bottom", area.Bottom);
+  }
+  void Add(const std::string& name, const HillPoint& point) {
+    Add(name + ".X", point.X);
+    Add(name + ".Y", point.Y);
+  }
+  // Of a control, its place, size and state, which a script waits for; its label or caption
+  // and margin stay as its screen made them.
+  void Add(const std::string& name, const CheckBox& box) {
     AddPosition(name, box);
     Add(name + ".Ticked", box.Ticked);
+  }
+  void Add(const std::string& name, const PushButton& button) {
+    AddPosition(name, button);
+    Add(name + ".Width", button.Width);
+    Add(name + ".Height", button.Height);
+  }
+  template <class T, std::size_t N>
+  void Add(const std::string& name, const std::array<T, N>& slots) {
+    for (std::size_t i = 0; i < N; ++i) Add(name + '[' + std::to_string(i) + ']', slots[i]);
   }
   std::string Text() const { return out_.str(); }
 
  private:
+  void AddPosition(const std::string& name, const ScreenObject& object) {
+    Add(name + ".X", object.X);
+    Add(name + ".Y", object.Y);
+  }
+
   std::ostringstream out_;
 };
-
-std::string Slot(const char* array, std::size_t index) {
-  return std::string(array) + '[' + std::to_string(index) + ']';
-}
 
 }  // namespace
 
 std::string GameStateReport() {
   Report r;
-  r.Add("soundOn", game.soundOn);
-  r.Add("machineGun", game.machineGun);
-  r.Add("crosshairColour", long{game.crosshairColour});
-  r.Add("progress", long{game.progress});
-  r.Add("mission", static_cast<long>(game.mission));
-  r.Add("lastKey", long{game.lastKey});
-
-  r.Add("score", long{game.score});
-  r.Add("tanksPassed", long{game.tanksPassed});
-  r.Add("activeSlots", long{game.activeSlots});
-  r.Add("waveTicks", long{game.waveTicks});
-  r.Add("weakPointsLeft", long{game.weakPointsLeft});
-  r.Add("playerDown", game.playerDown);
-  r.Add("buttonReleased", game.buttonReleased);
-  r.Add("battleLoop", std::string(game.battleLoop == BattleLoop::Battle ? "battle"
-                                  : game.battleLoop == BattleLoop::Boss ? "boss"
-                                                                        : "none"));
-  r.Add("counter", long{game.counter});
-  r.Add("tickStart", game.tickStart);
-  r.Add("tickNow", game.tickNow);
-  for (std::size_t i = 0; i < game.tanks.size(); ++i) {
-    const Tank& tank = game.tanks[i];
-    r.Add(Slot("tanks", i) + ".X", long{tank.X});
-    r.Add(Slot("tanks", i) + ".Y", long{tank.Y});
-    r.Add(Slot("tanks", i) + ".Alive", tank.Alive);
-  }
-  for (std::size_t i = 0; i < game.helicopters.size(); ++i) {
-    const Helicopter& helicopter = game.helicopters[i];
-    r.Add(Slot("helicopters", i) + ".X", long{helicopter.X});
-    r.Add(Slot("helicopters", i) + ".Y", long{helicopter.Y});
-    r.Add(Slot("helicopters", i) + ".Age", long{helicopter.Age});
-    r.Add(Slot("helicopters", i) + ".Alive", helicopter.Alive);
-    r.Add(Slot("helicopters", i) + ".Far", helicopter.Far);
-  }
-  for (std::size_t i = 0; i < game.weakPoints.size(); ++i) {
-    r.AddPosition(Slot("weakPoints", i), game.weakPoints[i]);
-    r.Add(Slot("weakPoints", i) + ".Destroyed", game.weakPoints[i].Destroyed);
-  }
-  r.Add("ejectLever.Left", long{game.ejectLever.Left});
-  r.Add("ejectLever.Top", long{game.ejectLever.Top});
-  r.Add("ejectLever.Right", long{game.ejectLever.Right});
-  r.Add("ejectLever.Bottom", long{game.ejectLever.Bottom});
-
-  r.Add("crosshairX", long{game.crosshairX});
-  r.Add("crosshairY", long{game.crosshairY});
-  r.AddBlock("crosshairSave", game.crosshairSave);
-
-  r.AddBlock("groundSprite", game.groundSprite);
-  r.AddBlock("flyerSprite", game.flyerSprite);
-  r.AddBlock("flyerBigSprite", game.flyerBigSprite);
-  r.AddBlock("smallBlastSprite", game.smallBlastSprite);
-  r.AddBlock("blastSprite", game.blastSprite);
-  r.AddBlock("smallFlashSprite", game.smallFlashSprite);
-  r.AddBlock("bigFlashSprite", game.bigFlashSprite);
-  r.AddBlock("wideSprite", game.wideSprite);
-  r.AddBlock("missileImage", game.missileImage);
-  r.AddBlock("iraqLeaderSprite", game.iraqLeaderSprite);
-  r.AddBlock("usLeaderSprite", game.usLeaderSprite);
-  r.AddBlock("corpseSprite", game.corpseSprite);
-  r.AddBlock("grenadeSprite", game.grenadeSprite);
-
-  r.Add("iraqLives", long{game.iraqLives});
-  r.Add("usLives", long{game.usLives});
-  r.Add("wind", long{game.wind});
-  r.Add("usPower", long{game.usPower});
-  r.Add("iraqPower", long{game.iraqPower});
-  r.Add("usLeaderX", long{game.usLeaderX});
-  r.Add("iraqLeaderX", long{game.iraqLeaderX});
-  r.Add("grenadeX", long{game.grenadeX});
-  r.Add("grenadeY", long{game.grenadeY});
-  r.Add("usAngle", game.usAngle);
-  r.Add("iraqAngle", game.iraqAngle);
-  r.Add("iraqHuman", game.iraqHuman);
-  r.Add("usHuman", game.usHuman);
-  r.Add("usTurn", game.usTurn);
-  r.Add("grenadeBurst", game.grenadeBurst);
-  r.Add("leaderHit", game.leaderHit);
-  for (std::size_t i = 0; i < game.hillPoints.size(); ++i) {
-    r.Add(Slot("hillPoints", i) + ".X", long{game.hillPoints[i].X});
-    r.Add(Slot("hillPoints", i) + ".Y", long{game.hillPoints[i].Y});
-  }
-  r.AddCheckBox("iraqHumanBox", game.iraqHumanBox);
-  r.AddCheckBox("usHumanBox", game.usHumanBox);
-  r.AddPosition("startButton", game.startButton);
-  r.Add("startButton.Width", long{game.startButton.Width});
-  r.Add("startButton.Height", long{game.startButton.Height});
-
-  r.Add("mouseX", long{mouseX});
-  r.Add("mouseY", long{mouseY});
-  r.Add("mouseButton", long{mouseButton});
+  VisitGameStateFields(game, [&r](const char* name, const auto& field) { r.Add(name, field); });
+  r.Add("mouseX", mouseX);
+  r.Add("mouseY", mouseY);
+  r.Add("mouseButton", mouseButton);
   r.Add("pointerShown", pointerShown);
   return r.Text();
 }

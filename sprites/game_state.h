@@ -4,6 +4,7 @@
 // Every field starts at zero, false or empty, except soundOn.
 // Widths as the game keeps them: byte 8-bit unsigned, word 16-bit unsigned, integer 16-bit
 // signed. Slot arrays count from 0 here: slot i of the game is element i - 1.
+// A new field is named in sprites/game_state_fields.h too; the build stops until it is.
 #pragma once
 
 #include <array>

@@ -5,6 +5,7 @@
 
 #include "platform/files.h"
 #include "platform/graphics.h"
+#include "platform/image_block.h"
 
 namespace {
 
@@ -55,10 +56,5 @@ void ReadPictureBlock(dos::RecordFile& file, std::uint8_t* block, const PictureK
   std::memset(block, 0, BlockBytes(kind));
   dos::ReadRecord(file, block);
   dos::IOResult();
-  const unsigned right = static_cast<unsigned>(kind.width - 1);
-  const unsigned bottom = static_cast<unsigned>(kind.height - 1);
-  block[0] = static_cast<std::uint8_t>(right & 0xFF);
-  block[1] = static_cast<std::uint8_t>(right >> 8);
-  block[2] = static_cast<std::uint8_t>(bottom & 0xFF);
-  block[3] = static_cast<std::uint8_t>(bottom >> 8);
+  gfx::WriteImageHeader(block, kind.width, kind.height);
 }

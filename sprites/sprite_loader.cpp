@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "platform/image_block.h"
 #include "platform/sound.h"
 #include "sprites/picture_kinds.h"
 #include "support/beep.h"
@@ -38,8 +39,7 @@ void PutSprite(int x, int y, SpriteBuffer buffer) {
 
 void ReleaseSprite(SpriteBuffer& buffer) {
   if (buffer == nullptr) return;
-  const int width = (buffer[0] | buffer[1] << 8) + 1;
-  const int height = (buffer[2] | buffer[3] << 8) + 1;
-  heap::FreeMem(buffer, gfx::ImageBytes(width, height));
+  const gfx::ImageHeader size = gfx::ReadImageHeader(buffer);
+  heap::FreeMem(buffer, gfx::ImageBytes(size.Width, size.Height));
   buffer = nullptr;
 }

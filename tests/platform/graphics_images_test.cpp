@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/image_block.h"
 #include "platform/screen.h"
 #include "tests/platform/graphics_test_screen.h"
 #include "tests/platform/service_run.h"
@@ -157,10 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GraphicsImages, ImagesTooWideForTheScreenAreNotDrawn) {
   std::vector<std::uint8_t> block(gfx::ImageBytes(641, 2), 0xFF);
-  block[0] = 640 & 0xFF;  // width 641
-  block[1] = 640 >> 8;
-  block[2] = 1;
-  block[3] = 0;
+  gfx::WriteImageHeader(block.data(), 641, 2);
   gfx::PutImage(0, 0, block.data(), gfx::kCopyPut);
   EXPECT_EQ(CountColour(0, 0, 639, 479, 0), 640 * 480);
 }

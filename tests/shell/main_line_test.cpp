@@ -2,10 +2,13 @@
 // sprites, the end of the run, and the state report.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "sprites/game_state_fields.h"
 #include "game_run.h"
 
 namespace {
@@ -142,26 +145,31 @@ TEST_F(MainLineTest, EachRunStartsFromAFreshRecord) {
   EXPECT_EQ(colour, "15");
 }
 
+// Each field of the record, in its order, then the mouse layer's variables; a record or an
+// array gives its lines one after another under the field's name.
 TEST_F(MainLineTest, StateReportNamesEveryFieldOnce) {
   Play();
+  std::vector<std::string> fields;
+  VisitGameStateFields(game, [&fields](const char* name, const auto&) { fields.push_back(name); });
+  for (const char* name : {"mouseX", "mouseY", "mouseButton", "pointerShown"}) {
+    fields.push_back(name);
+  }
   const std::string report = options.program.state();
-  for (const char* name :
-       {"soundOn", "machineGun", "crosshairColour", "progress", "mission", "lastKey", "score",
-        "tanksPassed", "activeSlots", "waveTicks", "weakPointsLeft", "playerDown",
-        "buttonReleased", "counter", "tickStart.Hour", "tickNow.Hundredths", "tanks[4].Alive",
-        "helicopters[0].Far", "weakPoints[7].Destroyed", "ejectLever.Bottom", "crosshairX",
-        "crosshairY", "crosshairSave", "groundSprite", "flyerSprite", "flyerBigSprite",
-        "smallBlastSprite", "blastSprite", "smallFlashSprite", "bigFlashSprite", "wideSprite",
-        "missileImage", "iraqLeaderSprite", "usLeaderSprite", "corpseSprite", "grenadeSprite",
-        "iraqLives", "usLives", "wind", "usPower", "iraqPower", "usLeaderX", "iraqLeaderX",
-        "grenadeX", "grenadeY", "usAngle", "iraqAngle", "iraqHuman", "usHuman", "usTurn",
-        "grenadeBurst", "leaderHit", "hillPoints[4].Y", "iraqHumanBox.Ticked",
-        "usHumanBox.X", "startButton.Width", "mouseX", "mouseY", "mouseButton",
-        "pointerShown"}) {
-    const std::string line = std::string("\n") + name + "=";
-    const std::size_t at = ("\n" + report).find(line);
-    EXPECT_NE(at, std::string::npos) << name;
-    EXPECT_EQ(("\n" + report).find(line, at + 1), std::string::npos) << name;
+  std::vector<std::string> reported;
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t end = line.find_first_of("=.[");
+    const std::string field = line.substr(0, end);
+    const bool partOfTheLast =
+        end < line.size() && line[end] != '=' && !reported.empty() && reported.back() == field;
+    if (!partOfTheLast) reported.push_back(field);
+  }
+  EXPECT_EQ(reported, fields);
+  for (const char* line :
+       {"tickStart.Hour=", "tickNow.Hundredths=", "tanks[4].Alive=", "helicopters[0].Far=",
+        "weakPoints[7].Destroyed=", "ejectLever.Bottom=", "hillPoints[4].Y=",
+        "iraqHumanBox.Ticked=", "usHumanBox.X=", "startButton.Width="}) {
+    EXPECT_NE(("\n" + report).find(std::string("\n") + line), std::string::npos) << line;
   }
 }
 

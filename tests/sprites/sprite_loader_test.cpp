@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/heap.h"
+#include "platform/image_block.h"
 #include "sprite_file_fixture.h"
 #include "support/io_check.h"
 #include "support/sound_switch.h"
@@ -171,8 +172,8 @@ TEST_F(LoadSpriteTest, AShortFileShowsWhatItHeldAndBlackBeyond) {
 
   // A file too short for even its header still puts a 30×30 picture, all black.
   LoadSprite(buffer, "stub.omo");
-  EXPECT_EQ(buffer[0] | buffer[1] << 8, 29);
-  EXPECT_EQ(buffer[2] | buffer[3] << 8, 29);
+  EXPECT_EQ(gfx::ReadImageHeader(buffer).Width, 30);
+  EXPECT_EQ(gfx::ReadImageHeader(buffer).Height, 30);
   PutSprite(200, 200, buffer);
   EXPECT_EQ(gfx::GetPixel(229, 229), 0);
   EXPECT_EQ(gfx::GetPixel(230, 230), 7);
