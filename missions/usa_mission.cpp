@@ -31,6 +31,9 @@ void Briefing() {
   gfx::Bar(0, 374, 639, 479);
   DrawPage(gfx::kGreen, BriefingSecondPage());
   PageWait();
+  // The key that turns the last page is not one pressed in the battle, which it would end at
+  // its first tick.
+  WaitForRelease();
 }
 
 void CallToArms() {

@@ -420,6 +420,19 @@ TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
 // Without the cockpit's picture the battle is fought over the plain field after the message;
 // without the palace's sprites and the hit mark the snipers are still there to be shot, and the
 // mission is won as usual.
+// Keys turn the briefing pages as clicks do, and the battle then goes on: the last page's key is
+// no key pressed in the battle.
+TEST_F(UsaMissionTest, KeysTurnTheBriefingPagesAndTheBattleGoesOn) {
+  options.maxTimeMs = 40'000;
+  UseEdition("kelvo");
+  WriteProgress(kProgress1);
+  Script("until crosshairX=320\nclick left 460 250\nwait 300\nkey Space\nwait 300\nkey Enter\n"
+         "until battleLoop=battle\nwait 1000\nstate battle.txt\n");
+  Play();
+  EXPECT_EQ(Reported("battle.txt", "battleLoop"), "battle");
+  EXPECT_EQ(Reported("battle.txt", "activeSlots"), "1");
+}
+
 TEST_F(UsaMissionTest, MissingPicturesAreReportedAndTheMissionGoesOn) {
   for (const char* file : {"USA1.oud", "bagdad1.ods", "bagdad2.ods", "ck.omo"})
     ASSERT_TRUE(std::filesystem::remove(gameDir / file)) << file;
