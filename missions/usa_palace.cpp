@@ -17,6 +17,7 @@
 #include "sprites/picture.h"
 #include "sprites/sprite_loader.h"
 #include "support/beep.h"
+#include "toolkit/mouse.h"
 
 namespace {
 
@@ -36,6 +37,9 @@ void HearOrders() {
   RemoveCrosshair();
   DrawPage(gfx::kLightCyan, PalaceOrders());
   PageWait();
+  // A key that turns the orders page is not one pressed against the snipers, where it would
+  // end the program at once.
+  WaitForRelease();
 }
 
 // The palace grows on the horizon as the helicopter flies in.

@@ -433,6 +433,17 @@ TEST_F(UsaMissionTest, KeysTurnTheBriefingPagesAndTheBattleGoesOn) {
   EXPECT_EQ(Reported("battle.txt", "activeSlots"), "1");
 }
 
+// So does a key on the palace's orders page: the snipers' phase then runs its course.
+TEST_F(UsaMissionTest, AKeyTurnsTheOrdersPageAndTheSnipersWait) {
+  UseEdition("kelvo");
+  WriteProgress(kProgress1);
+  Script(kFromMenu + "bot on\nuntil battleLoop=none\nbot off\nwait 300\nkey Space\n" +
+         "until battleLoop=boss\nwait 1000\nstate snipers.txt\n");
+  Play();
+  EXPECT_EQ(Reported("snipers.txt", "battleLoop"), "boss");
+  EXPECT_EQ(Reported("snipers.txt", "weakPointsLeft"), "8");
+}
+
 TEST_F(UsaMissionTest, MissingPicturesAreReportedAndTheMissionGoesOn) {
   for (const char* file : {"USA1.oud", "bagdad1.ods", "bagdad2.ods", "ck.omo"})
     ASSERT_TRUE(std::filesystem::remove(gameDir / file)) << file;
