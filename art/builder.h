@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "art/catalogue.h"
-#include "sprites/picture_kinds.h"
+#include "support/picture_kinds.h"
 
 namespace art {
 

@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
-#include "sprites/picture_kinds.h"
+#include "support/picture_kinds.h"
 #include "support/graphics_text.h"
 #include "support/io_check.h"
 #include "toolkit/mouse.h"

@@ -7,7 +7,7 @@
 #include "platform/heap.h"
 #include "platform/image_block.h"
 #include "platform/sound.h"
-#include "sprites/picture_kinds.h"
+#include "support/picture_kinds.h"
 #include "support/beep.h"
 #include "support/io_check.h"
 

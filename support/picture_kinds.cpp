@@ -1,4 +1,4 @@
-#include "sprites/picture_kinds.h"
+#include "support/picture_kinds.h"
 
 #include <array>
 #include <cstring>
