@@ -1,5 +1,5 @@
-// The count of polls in a row that found nothing new, by the rule of host.h; both hosts keep
-// one, so that their game time moves alike.
+// The count of polls in a row that found nothing new, by the rule of host.h; every host keeps
+// one (the window and the page in their GamePacer), so that their game time moves alike.
 #pragma once
 
 #include <cstdint>

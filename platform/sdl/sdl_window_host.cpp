@@ -40,9 +40,6 @@ bool HasGpu() {
   return any;
 }
 
-std::uint64_t FirstWholeMsAfter(std::uint64_t us) { return (us / kUsPerMs + 1) * kUsPerMs; }
-std::uint64_t CeilToMs(std::uint64_t us) { return (us + kUsPerMs - 1) / kUsPerMs * kUsPerMs; }
-
 }  // namespace
 
 SdlHost::SdlHost(SdlOptions options) : options_(std::move(options)) {}
@@ -191,46 +188,18 @@ bool SdlHost::Fullscreen() const {
 }
 
 void SdlHost::Poll() {
-  PumpEvents();
-  const bool jump = idle_.PollMayJump();
-  const std::uint64_t from = gameUs_;
-  std::uint64_t to;
-  if (jump) {
-    // Nothing is happening: show what was drawn, then sleep until the clock steps or input
-    // comes.
-    PresentIfDue(true);
-    const std::uint64_t step = dos::NextTickUs(startTimeOfDayMs_, from);
-    to = step;
-    WaitUntil(step, true);
-    if (const auto due = InputDueUs()) {
-      const std::uint64_t at = std::max(FirstWholeMsAfter(from), CeilToMs(*due));
-      if (at <= step) to = at;
-    }
-  } else {
-    to = from + kPollQuantumUs;
-    if (to > WallUs() + kMostAheadUs) WaitUntil(to, false);
-  }
-  GiveInput(from, to);
-  gameUs_ = to;
+  pacer_.Poll(startTimeOfDayMs_);
   PresentIfDue(false);
   Settle();
 }
 
 void SdlHost::Delay(std::uint32_t ms) {
-  idle_.DelayStarts();
-  PumpEvents();
-  PresentIfDue(true);
-  const std::uint64_t from = gameUs_;
-  const std::uint64_t to = from + std::uint64_t{ms} * kUsPerMs;
-  // At least the delay's own length of real time, also when the game has fallen behind.
-  if (ms > 0) WaitUntil(std::max(to, WallUs() + std::uint64_t{ms} * kUsPerMs), false);
-  GiveInput(from, to);
-  gameUs_ = to;
+  pacer_.Delay(ms);
   Settle();
 }
 
 void SdlHost::Settle() {
-  idle_.Settle();
+  pacer_.Settle();
   CloseAudioWhenSilent();
   if (closed_) Halt(0);
 }
@@ -239,14 +208,9 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
   for (;;) {
     if (closeQueued_) return;
     const std::uint64_t now = WallUs();
-    std::uint64_t wakeUs = untilUs;
-    if (forInput) {
-      if (const auto due = InputDueUs()) {
-        if (*due <= now) return;
-        wakeUs = std::min(wakeUs, *due);
-      }
-    }
-    if (now >= untilUs) return;
+    const auto wake = pacer_.WakeUs(now, untilUs, forInput);
+    if (!wake) return;
+    std::uint64_t wakeUs = *wake;
     const Display& display = CurrentDisplay();
     if (!display.graphics) {
       wakeUs = std::min(wakeUs, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
@@ -267,67 +231,30 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
   }
 }
 
-std::optional<std::uint64_t> SdlHost::InputDueUs() const {
-  if (pending_.empty()) return std::nullopt;
-  const Pending& first = pending_.front();
-  if (first.held)
-    return std::max(first.arrivedUs, pressGivenUs_[first.index] + kShortestClickMs * kUsPerMs);
-  return first.arrivedUs;
-}
-
-void SdlHost::GiveInput(std::uint64_t fromUs, std::uint64_t toUs) {
-  const std::uint64_t at = toUs / kUsPerMs * kUsPerMs;
-  if (at <= fromUs) return;
-  while (!pending_.empty()) {
-    const Pending& first = pending_.front();
-    if (first.held && at < pressGivenUs_[first.index] + kShortestClickMs * kUsPerMs) break;
-    Give(first, at);
-    pending_.pop_front();
-  }
-}
-
-void SdlHost::Give(const Pending& pending, std::uint64_t atUs) {
-  idle_.InputGiven();
+void SdlHost::Giving(const QueuedInput& input, std::uint64_t atMs) {
+  if (input.kind == QueuedInput::Kind::kClose) closed_ = true;
   InputJournal* journal = options_.journal;
-  const std::uint64_t atMs = atUs / kUsPerMs;
-  switch (pending.kind) {
-    case Pending::Kind::kKey:
-      if (journal != nullptr) journal->Key(atMs, pending.key);
-      kbd::PushKey(pending.key);
+  if (journal == nullptr) return;
+  switch (input.kind) {
+    case QueuedInput::Kind::kKey:
+      journal->Key(atMs, input.key);
       break;
-    case Pending::Kind::kMove:
-      if (journal != nullptr) journal->Pointer(atMs, pending.x, pending.y);
-      givenX_ = pending.x;
-      givenY_ = pending.y;
-      SetHostPointer(givenX_, givenY_, givenButtons_);
+    case QueuedInput::Kind::kMove:
+      journal->Pointer(atMs, input.x, input.y);
       break;
-    case Pending::Kind::kPress:
-    case Pending::Kind::kRelease: {
-      const bool down = pending.kind == Pending::Kind::kPress;
-      const int bit = 1 << pending.index;
-      if (journal != nullptr) journal->Button(atMs, bit, down);
-      givenButtons_ = down ? givenButtons_ | bit : givenButtons_ & ~bit;
-      if (down) pressGivenUs_[pending.index] = atUs;
-      SetHostPointer(givenX_, givenY_, givenButtons_);
+    case QueuedInput::Kind::kPress:
+    case QueuedInput::Kind::kRelease:
+      journal->Button(atMs, 1 << input.index, input.kind == QueuedInput::Kind::kPress);
       break;
-    }
-    case Pending::Kind::kClose:
-      if (journal != nullptr) journal->Close(atMs);
-      closed_ = true;
+    case QueuedInput::Kind::kClose:
+      journal->Close(atMs);
       break;
   }
 }
 
-void SdlHost::Queue(Pending pending) {
-  pending.arrivedUs = WallUs();
-  if (pending.kind == Pending::Kind::kClose) closeQueued_ = true;
-  pending_.push_back(pending);
-}
-
-void SdlHost::QueueKey(kbd::Keystroke key) {
-  Pending pending{Pending::Kind::kKey};
-  pending.key = key;
-  Queue(pending);
+void SdlHost::QueueClose() {
+  closeQueued_ = true;
+  pacer_.QueueClose();
 }
 
 void SdlHost::PumpEvents() {
@@ -338,7 +265,7 @@ void SdlHost::PumpEvents() {
 void SdlHost::HandleEvent(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
-      if (!closeQueued_) Queue({Pending::Kind::kClose});
+      if (!closeQueued_) QueueClose();
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
@@ -349,13 +276,7 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
           // Keys and buttons let go outside the window must not stay down.
           altHeld_ = false;
           altReleased_ = false;
-          for (int index = 0; index < 3; ++index) {
-            if ((queuedButtons_ & (1 << index)) == 0) continue;
-            Pending release{Pending::Kind::kRelease};
-            release.index = index;
-            Queue(release);
-          }
-          queuedButtons_ = 0;
+          pacer_.ReleaseButtons();
           break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           ReadRefreshRate();
@@ -407,7 +328,7 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
       altF4Seen_ = true;
       altF4Ms_ = key.timestamp;
     }
-    QueueKey(mapping.keystroke);
+    pacer_.QueueKey(mapping.keystroke);
   }
 }
 
@@ -424,7 +345,7 @@ void SdlHost::HandleText(const char* utf8) {
     const std::string code = Utf8ToCp852(character);
     if (code.size() == 1 && (code != "?" || character == "?") &&
         static_cast<unsigned char>(code[0]) >= 32) {
-      QueueKey(kbd::CharKey(static_cast<std::uint8_t>(code[0])));
+      pacer_.QueueKey(kbd::CharKey(static_cast<std::uint8_t>(code[0])));
     }
     start = end;
   }
@@ -435,10 +356,11 @@ void SdlHost::HandleCloseRequest(Uint32 atMs) {
   // has a use for Alt+F4, so a close asked for while Alt is down (or was, a moment ago) is
   // that key.
   if (altHeld_ || (altReleased_ && atMs - altReleasedMs_ <= kAltF4CloseMs)) {
-    if (!altF4Seen_ || atMs - altF4Ms_ > kAltF4CloseMs) QueueKey(kbd::ExtendedKey(kbd::kAltF4));
+    if (!altF4Seen_ || atMs - altF4Ms_ > kAltF4CloseMs)
+      pacer_.QueueKey(kbd::ExtendedKey(kbd::kAltF4));
     return;
   }
-  if (!closeQueued_) Queue({Pending::Kind::kClose});
+  if (!closeQueued_) QueueClose();
 }
 
 void SdlHost::HandleButton(const SDL_MouseButtonEvent& button) {
@@ -448,18 +370,10 @@ void SdlHost::HandleButton(const SDL_MouseButtonEvent& button) {
   if (button.button == SDL_BUTTON_RIGHT) index = 1;
   if (button.button == SDL_BUTTON_MIDDLE) index = 2;
   if (index < 0) return;
-  const int bit = 1 << index;
   const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-  if (down == ((queuedButtons_ & bit) != 0)) return;
-  Pending change{down ? Pending::Kind::kPress : Pending::Kind::kRelease};
-  change.index = index;
-  if (down) {
-    pressedMs_[index] = button.timestamp;
-  } else {
-    change.held = button.timestamp - pressedMs_[index] < kShortestClickMs;
-  }
-  queuedButtons_ ^= bit;
-  Queue(change);
+  if (down == pacer_.QueuedDown(index)) return;
+  if (down) pressedMs_[index] = button.timestamp;
+  pacer_.QueueButton(index, down, !down && button.timestamp - pressedMs_[index] < kShortestClickMs);
 }
 
 void SdlHost::MovePointer(int windowX, int windowY) {
@@ -470,14 +384,7 @@ void SdlHost::MovePointer(int windowX, int windowY) {
   const double sy = windowH > 0 ? double(outputH) / windowH : 1.0;
   const Point p =
       OutputToScreen(Letterbox(outputW, outputH), (windowX + 0.5) * sx, (windowY + 0.5) * sy);
-  if (queuedPlace_ && p.x == queuedX_ && p.y == queuedY_) return;
-  queuedPlace_ = true;
-  queuedX_ = p.x;
-  queuedY_ = p.y;
-  Pending move{Pending::Kind::kMove};
-  move.x = p.x;
-  move.y = p.y;
-  Queue(move);
+  pacer_.QueueMove(p.x, p.y);
 }
 
 void SdlHost::ToggleFullscreen() {

@@ -3,33 +3,29 @@
 // they carry, and present the picture when it changed. Only the audio callback runs elsewhere;
 // it reads nothing but the speaker's time-stamped changes.
 //
-// Game time follows the rules of host.h, paced against the wall clock: a poll that may jump
-// blocks in SDL_WaitEventTimeout until the next step of the clock or the next input, so a game
-// waiting in a menu costs next to nothing; busy polls never run more than kMostAheadUs ahead of
-// the wall clock; a delay lasts at least its time. Input is given at the whole millisecond of
-// game time at which the game first sees it, and written down there when a journal is set.
+// Game time follows the rules of host.h, paced by a GamePacer against the wall clock: a poll
+// that may jump blocks in SDL_WaitEventTimeout until the next step of the clock or the next
+// input. Input is given at the whole millisecond of game time at which the game first sees it,
+// and written down there when a journal is set.
 #pragma once
 
 #include <SDL2/SDL.h>
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <memory>
-#include <optional>
 
 #include "platform/frame.h"
+#include "platform/game_pacer.h"
 #include "platform/host.h"
-#include "platform/idle_polls.h"
 #include "platform/interrupts.h"
-#include "platform/keystroke.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/speaker_timeline.h"
 #include "platform/sdl/square_wave.h"
 
 namespace platform::sdl {
 
-class SdlHost final : public Host {
+class SdlHost final : public Host, private PacedHost {
  public:
   // The text cursor blinks as the VGA's did: 16 frames of 70 Hz on and off in turn.
   static constexpr std::uint64_t kCursorHalfPeriodUs = 8 * 1000000 / 70;
@@ -38,14 +34,11 @@ class SdlHost final : public Host {
   // The audio device is closed after this long without a sound (so neither this process nor
   // a sound server streams silence) and opened again by the next tone.
   static constexpr std::uint64_t kAudioIdleUs = 2'000'000;
-  // A click shorter than this (a touchpad tap, whose press and release come together) is
-  // held down this long, so that a game polling the buttons sees it.
-  static constexpr Uint32 kShortestClickMs = 50;
+  // A click shorter than this is held down this long (in SDL's event time).
+  static constexpr Uint32 kShortestClickMs = GamePacer::kShortestClickUs / 1000;
   // A close asked for this soon after Alt went up is still the window manager's Alt+F4; one
   // this soon after an Alt+F4 the window saw itself is that same keystroke.
   static constexpr Uint32 kAltF4CloseMs = 100;
-  // Busy polls may run this far ahead of the wall clock before one waits for it.
-  static constexpr std::uint64_t kMostAheadUs = 2000;
 
   explicit SdlHost(SdlOptions options);
   ~SdlHost() override;
@@ -56,7 +49,7 @@ class SdlHost final : public Host {
   // silent). False, with SDL's reason on stderr, when there is no window.
   bool Open();
 
-  std::uint64_t NowUs() override { return gameUs_; }
+  std::uint64_t NowUs() override { return pacer_.NowUs(); }
   std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }
   void Poll() override;
   void Delay(std::uint32_t ms) override;
@@ -79,36 +72,24 @@ class SdlHost final : public Host {
   std::uint64_t FirstSoundUs() const { return firstSoundUs_.load(); }
 
  private:
-  // Input taken from SDL's events, waiting to be given to the game.
-  struct Pending {
-    enum class Kind { kKey, kMove, kPress, kRelease, kClose } kind;
-    kbd::Keystroke key{};           // kKey
-    int x = 0, y = 0;               // kMove
-    int index = 0;                  // kPress, kRelease: 0 left, 1 right, 2 middle
-    bool held = false;              // a short click's release, held until its press has lasted
-    std::uint64_t arrivedUs = 0;    // wall time
-  };
-
   static void AudioCallback(void* self, Uint8* stream, int bytes);
 
-  void PumpEvents();
+  // For the pacer: the wall clock, SDL's events and waits, the journal.
+  std::uint64_t ClockUs() override { return WallUs(); }
+  void PumpEvents() override;
+  void PresentChanged() override { PresentIfDue(true); }
+  // Waits, pumping events, until the wall clock reaches `untilUs`; earlier when
+  // `forInput` and input is due, or when the window is closed.
+  void WaitUntil(std::uint64_t untilUs, bool forInput) override;
+  void Giving(const QueuedInput& input, std::uint64_t atMs) override;
+
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
   void HandleText(const char* utf8);
   void HandleCloseRequest(Uint32 atMs);
   void HandleButton(const SDL_MouseButtonEvent& button);
   void MovePointer(int windowX, int windowY);
-  void Queue(Pending pending);
-  void QueueKey(kbd::Keystroke key);
-  // Wall time from which the first pending input may be given; none when nothing waits.
-  std::optional<std::uint64_t> InputDueUs() const;
-  // Waits, pumping events, until the wall clock reaches `untilUs`; earlier when
-  // `forInput` and input is due, or when the window is closed.
-  void WaitUntil(std::uint64_t untilUs, bool forInput);
-  // Gives the pending input that is due to the game, at the last whole millisecond of
-  // (`fromUs`, `toUs`] if there is one.
-  void GiveInput(std::uint64_t fromUs, std::uint64_t toUs);
-  void Give(const Pending& pending, std::uint64_t atUs);
+  void QueueClose();
   void Settle();
   void ToggleFullscreen();
   void ReadRefreshRate();
@@ -143,8 +124,7 @@ class SdlHost final : public Host {
   std::uint64_t counterStart_ = 0;
   std::uint64_t counterFrequency_ = 1;
   std::uint32_t startTimeOfDayMs_ = 0;
-  std::uint64_t gameUs_ = 0;
-  IdlePolls idle_;
+  GamePacer pacer_{*this};
   std::uint64_t wakeups_ = 0;
 
   std::uint64_t frameIntervalUs_ = 1000000 / 60;
@@ -155,7 +135,6 @@ class SdlHost final : public Host {
   bool shownCursor_ = false;
   bool needsRedraw_ = true;
 
-  std::deque<Pending> pending_;
   bool closed_ = false;  // the quit latch: the window was closed, the run must end
   bool closeQueued_ = false;
   bool altHeld_ = false;      // Alt as of the last key event
@@ -164,15 +143,7 @@ class SdlHost final : public Host {
   bool altF4Seen_ = false;  // the window saw Alt+F4 at `altF4Ms_`
   Uint32 altF4Ms_ = 0;
   bool suppressText_ = false;  // the text of a key already taken as a Ctrl/Alt keystroke
-  // The pointer as the events have it, ahead of what was given.
-  int queuedButtons_ = 0;
-  bool queuedPlace_ = false;
-  int queuedX_ = 0, queuedY_ = 0;
-  Uint32 pressedMs_[3] = {};
-  // The pointer as given to the game.
-  int givenButtons_ = 0;
-  int givenX_ = 0, givenY_ = 0;
-  std::uint64_t pressGivenUs_[3] = {};
+  Uint32 pressedMs_[3] = {};   // SDL's time of each button's last press
 };
 
 }  // namespace platform::sdl

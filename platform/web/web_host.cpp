@@ -5,18 +5,14 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
-#include <optional>
 #include <string_view>
 #include <system_error>
 
-#include "platform/clock.h"
 #include "platform/frame.h"
+#include "platform/game_pacer.h"
 #include "platform/host.h"
-#include "platform/idle_polls.h"
 #include "platform/interrupts.h"
-#include "platform/keyboard.h"
 #include "platform/local_time.h"
 #include "platform/program_end.h"
 #include "platform/screen.h"
@@ -131,30 +127,12 @@ bool SamePointer(const PointerView& a, const PointerView& b) {
   return a.shown == b.shown && (!a.shown || (a.x == b.x && a.y == b.y));
 }
 
-constexpr std::uint64_t kUsPerMs = 1000;
-
-std::uint64_t FirstWholeMsAfter(std::uint64_t us) { return (us / kUsPerMs + 1) * kUsPerMs; }
-std::uint64_t CeilToMs(std::uint64_t us) { return (us + kUsPerMs - 1) / kUsPerMs * kUsPerMs; }
-
-// Input from the page, waiting for the game time at which the game gets it.
-struct Pending {
-  enum class Kind { kKey, kMove, kPress, kRelease };
-  Kind kind;
-  kbd::Keystroke keystroke{};
-  int x = 0, y = 0;
-  int index = 0;                // of the button: 0 left, 1 right, 2 middle
-  bool held = false;            // a release that waits until its press has been down long enough
-  std::uint64_t arrivedUs = 0;  // page time
-};
-
-// Game time moves by the rules of host.h, as in the desktop's window: a poll passes
-// kPollQuantumUs and an idle one jumps to the clock's next step or the next input, while the
-// page's time (performance.now()) only paces it. A game that waits thus hands the browser its
-// thread until then; a busy one never runs more than kMostAheadUs ahead of the page's time and
-// gives the browser its turn at least every kYieldEveryUs.
-class WebHost final : public Host {
+// Game time moves by the rules of host.h, paced by a GamePacer as in the desktop's window,
+// while the page's time (performance.now()) only paces it. A game that waits thus hands the
+// browser its thread until the clock steps or input comes; a busy one gives the browser its
+// turn at least every kYieldEveryUs.
+class WebHost final : public Host, private PacedHost {
  public:
-  static constexpr std::uint64_t kMostAheadUs = 2000;
   // The browser gets its turn at least this often, also while the game is busy, so that it
   // can paint and deliver input.
   static constexpr std::uint64_t kYieldEveryUs = 10'000;
@@ -162,9 +140,6 @@ class WebHost final : public Host {
   static constexpr std::uint64_t kFrameIntervalUs = 1'000'000 / 60;
   // The text cursor blinks as the VGA's did: 16 frames of 70 Hz on and off in turn.
   static constexpr std::uint64_t kCursorHalfPeriodUs = 8 * 1'000'000 / 70;
-  // A click shorter than this (a tap, whose press and release come together) is held down this
-  // long, so that a game polling the buttons sees it.
-  static constexpr std::uint64_t kShortestClickUs = 50'000;
 
   WebHost(std::vector<web::KeptFolder> kept, bool storageKept)
       : kept_(std::move(kept)),
@@ -172,31 +147,11 @@ class WebHost final : public Host {
         startMs_(emscripten_get_now()),
         startTimeOfDayMs_(LocalTimeOfDayMs()) {}
 
-  std::uint64_t NowUs() override { return gameUs_; }
+  std::uint64_t NowUs() override { return pacer_.NowUs(); }
   std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }
 
   void Poll() override {
-    PumpEvents();
-    const bool jump = idle_.PollMayJump();
-    const std::uint64_t from = gameUs_;
-    std::uint64_t to;
-    if (jump) {
-      // Nothing is happening: show what was drawn, then leave the thread to the browser until
-      // the clock steps or input comes.
-      PresentIfDue(true);
-      const std::uint64_t step = dos::NextTickUs(startTimeOfDayMs_, from);
-      to = step;
-      WaitUntil(step, true);
-      if (const auto due = InputDueUs()) {
-        const std::uint64_t at = std::max(FirstWholeMsAfter(from), CeilToMs(*due));
-        if (at <= step) to = at;
-      }
-    } else {
-      to = from + kPollQuantumUs;
-      if (to > PageUs() + kMostAheadUs) WaitUntil(to, false);
-    }
-    GiveInput(from, to);
-    gameUs_ = to;
+    pacer_.Poll(startTimeOfDayMs_);
     // One more read of the page's time serves the rest of the poll: a busy game polls often.
     const std::uint64_t now = PageUs();
     PresentIfDue(false, now);
@@ -204,16 +159,7 @@ class WebHost final : public Host {
   }
 
   void Delay(std::uint32_t ms) override {
-    idle_.DelayStarts();
-    PumpEvents();
-    PresentIfDue(true);
-    const std::uint64_t from = gameUs_;
-    const std::uint64_t to = from + std::uint64_t{ms} * kUsPerMs;
-    // At least the delay's own length of the page's time, also when the game has fallen
-    // behind.
-    if (ms > 0) WaitUntil(std::max(to, PageUs() + std::uint64_t{ms} * kUsPerMs), false);
-    GiveInput(from, to);
-    gameUs_ = to;
+    pacer_.Delay(ms);
     Settle(PageUs());
   }
 
@@ -231,6 +177,10 @@ class WebHost final : public Host {
   }
 
  private:
+  // For the pacer: the page's time, its events and the waits that hand it the thread.
+  std::uint64_t ClockUs() override { return PageUs(); }
+  void PresentChanged() override { PresentIfDue(true); }
+
   // Microseconds of the page's time since the run started; never backwards, even by rounding.
   std::uint64_t PageUs() {
     const double us = (emscripten_get_now() - startMs_) * 1000.0;
@@ -239,7 +189,7 @@ class WebHost final : public Host {
   }
 
   void Settle(std::uint64_t now) {
-    idle_.Settle();
+    pacer_.Settle();
     if (now - lastYieldUs_ >= kYieldEveryUs) Yield(0);
   }
 
@@ -253,18 +203,12 @@ class WebHost final : public Host {
   // Leaves the thread to the browser until the page's time reaches `untilUs` or, when
   // `forInput`, input is due; what changes on the screen meanwhile (the text cursor's blink,
   // a frame drawn too soon after the last) is shown on time.
-  void WaitUntil(std::uint64_t untilUs, bool forInput) {
+  void WaitUntil(std::uint64_t untilUs, bool forInput) override {
     for (;;) {
       const std::uint64_t now = PageUs();
-      std::uint64_t wakeUs = untilUs;
-      if (forInput) {
-        if (const auto due = InputDueUs()) {
-          if (*due <= now) return;
-          wakeUs = std::min(wakeUs, *due);
-        }
-      }
-      if (now >= untilUs) return;
-      wakeUs = std::min(wakeUs, NextShowUs(now));
+      const auto wake = pacer_.WakeUs(now, untilUs, forInput);
+      if (!wake) return;
+      const std::uint64_t wakeUs = std::min(*wake, NextShowUs(now));
       Yield(double(wakeUs - std::min(wakeUs, now)) / 1000.0);
       PumpEvents();
       PresentIfDue(false, lastYieldUs_);
@@ -282,59 +226,9 @@ class WebHost final : public Host {
     return due;
   }
 
-  // When the first input waiting may be given (a held release: once its press was down long
-  // enough in game time).
-  std::optional<std::uint64_t> InputDueUs() const {
-    if (pending_.empty()) return std::nullopt;
-    const Pending& first = pending_.front();
-    if (first.held) return std::max(first.arrivedUs, pressGivenUs_[first.index] + kShortestClickUs);
-    return first.arrivedUs;
-  }
-
-  // Input is given at the last whole millisecond of game time up to `toUs`, when the step from
-  // `fromUs` passes one.
-  void GiveInput(std::uint64_t fromUs, std::uint64_t toUs) {
-    const std::uint64_t at = toUs / kUsPerMs * kUsPerMs;
-    if (at <= fromUs) return;
-    while (!pending_.empty()) {
-      const Pending& first = pending_.front();
-      if (first.held && at < pressGivenUs_[first.index] + kShortestClickUs) break;
-      Give(first, at);
-      pending_.pop_front();
-    }
-  }
-
-  void Give(const Pending& pending, std::uint64_t atUs) {
-    idle_.InputGiven();
-    switch (pending.kind) {
-      case Pending::Kind::kKey:
-        kbd::PushKey(pending.keystroke);
-        break;
-      case Pending::Kind::kMove:
-        givenX_ = pending.x;
-        givenY_ = pending.y;
-        SetHostPointer(givenX_, givenY_, givenButtons_);
-        break;
-      case Pending::Kind::kPress:
-      case Pending::Kind::kRelease: {
-        const int bit = 1 << pending.index;
-        const bool down = pending.kind == Pending::Kind::kPress;
-        givenButtons_ = down ? givenButtons_ | bit : givenButtons_ & ~bit;
-        if (down) pressGivenUs_[pending.index] = atUs;
-        SetHostPointer(givenX_, givenY_, givenButtons_);
-        break;
-      }
-    }
-  }
-
-  void Queue(Pending pending) {
-    pending.arrivedUs = PageUs();
-    pending_.push_back(pending);
-  }
-
   // The page queues input only while it has the thread, so there is something new only after
   // the game has yielded.
-  void PumpEvents() {
+  void PumpEvents() override {
     if (!yielded_) return;
     yielded_ = false;
     std::array<double, 6> fields{};
@@ -358,9 +252,7 @@ class WebHost final : public Host {
         if (mapping.effect == web::KeyEffect::kToggleFullscreen) {
           if (!repeat) KelvoPageToggleFullscreen();
         } else if (mapping.effect == web::KeyEffect::kKeystroke) {
-          Pending keystroke{Pending::Kind::kKey};
-          keystroke.keystroke = mapping.keystroke;
-          Queue(keystroke);
+          pacer_.QueueKey(mapping.keystroke);
         }
         break;
       }
@@ -374,13 +266,7 @@ class WebHost final : public Host {
         break;
       case kFocusLost:
         // Buttons let go outside the page must not stay down.
-        for (int index = 0; index < 3; ++index) {
-          if ((queuedButtons_ & (1 << index)) == 0) continue;
-          Pending release{Pending::Kind::kRelease};
-          release.index = index;
-          Queue(release);
-        }
-        queuedButtons_ = 0;
+        pacer_.ReleaseButtons();
         break;
       default:
         break;
@@ -390,31 +276,17 @@ class WebHost final : public Host {
   // Fields of a pointer event: x, y within the picture's box, the box's width and height.
   void MovePointer(const std::array<double, 6>& f) {
     const web::ScreenPoint p = web::BoxToScreen(f[0], f[1], f[2], f[3]);
-    if (queuedPlace_ && p.x == queuedX_ && p.y == queuedY_) return;
-    queuedPlace_ = true;
-    queuedX_ = p.x;
-    queuedY_ = p.y;
-    Pending move{Pending::Kind::kMove};
-    move.x = p.x;
-    move.y = p.y;
-    Queue(move);
+    pacer_.QueueMove(p.x, p.y);
   }
 
   // `button`: the DOM's number, 0 left, 1 middle, 2 right.
   void HandleButton(bool down, int button) {
     const int index = button == 0 ? 0 : button == 2 ? 1 : button == 1 ? 2 : -1;
     if (index < 0) return;
-    const int bit = 1 << index;
-    if (down == ((queuedButtons_ & bit) != 0)) return;
-    Pending change{down ? Pending::Kind::kPress : Pending::Kind::kRelease};
-    change.index = index;
-    if (down) {
-      pressedUs_[index] = PageUs();
-    } else {
-      change.held = PageUs() - pressedUs_[index] < kShortestClickUs;
-    }
-    queuedButtons_ ^= bit;
-    Queue(change);
+    if (down == pacer_.QueuedDown(index)) return;
+    if (down) pressedUs_[index] = PageUs();
+    pacer_.QueueButton(index, down,
+                       !down && PageUs() - pressedUs_[index] < GamePacer::kShortestClickUs);
   }
 
   bool CursorPhase(std::uint64_t nowUs) const { return (nowUs / kCursorHalfPeriodUs) % 2 == 0; }
@@ -465,11 +337,10 @@ class WebHost final : public Host {
   bool storageKept_;
   double startMs_;
   std::uint32_t startTimeOfDayMs_;
-  std::uint64_t gameUs_ = 0;
+  GamePacer pacer_{*this};
   std::uint64_t lastPageUs_ = 0;
   std::uint64_t lastYieldUs_ = 0;
   bool yielded_ = true;  // since the page's input was last taken
-  IdlePolls idle_;
 
   Frame frame_;
   std::vector<std::uint32_t> rgba_, shownRgba_;
@@ -480,15 +351,7 @@ class WebHost final : public Host {
   bool shownCursor_ = false;
   bool neverShown_ = true;
 
-  // Input from the page, and what of it the game has been given.
-  std::deque<Pending> pending_;
-  int queuedButtons_ = 0;                     // bit 0 left, 1 right, 2 middle, as queued
   std::array<std::uint64_t, 3> pressedUs_{};  // page time of each button's last press
-  bool queuedPlace_ = false;
-  int queuedX_ = 0, queuedY_ = 0;
-  int givenButtons_ = 0;
-  std::array<std::uint64_t, 3> pressGivenUs_{};  // game time
-  int givenX_ = 0, givenY_ = 0;
 };
 
 }  // namespace
