@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "missions/duel.h"
 #include "missions/duel_battlefield.h"
 #include "missions/duel_turns.h"
 #include "platform/graphics.h"
@@ -35,10 +36,7 @@ struct Machine {
     game.soundOn = false;
     LoadSprite(game.smallFlashSprite, "mvybv.omo");
     LoadSprite(game.bigFlashSprite, "svybv.oso");
-    LoadSprite(game.iraqLeaderSprite, "bralov.oso");
-    LoadSprite(game.usLeaderSprite, "tarnok.oso");
-    LoadSprite(game.corpseSprite, "mrtvola.oso");
-    LoadSprite(game.grenadeSprite, "granat.omo");
+    LoadDuelSprites();
   }
   platform::VirtualHost host;
 };

@@ -7,14 +7,18 @@
 #include "sprites/game_state.h"
 #include "sprites/sprite_loader.h"
 
-void PlayDuel() {
-  // The menu's explosions are never drawn again: their memory goes to the leaders.
-  ReleaseSprite(game.smallBlastSprite);
-  ReleaseSprite(game.blastSprite);
+void LoadDuelSprites() {
   LoadSprite(game.iraqLeaderSprite, "bralov.oso");
   LoadSprite(game.usLeaderSprite, "tarnok.oso");
   LoadSprite(game.corpseSprite, "mrtvola.oso");
   LoadSprite(game.grenadeSprite, "granat.omo");
+}
+
+void PlayDuel() {
+  // The menu's explosions are never drawn again: their memory goes to the leaders.
+  ReleaseSprite(game.smallBlastSprite);
+  ReleaseSprite(game.blastSprite);
+  LoadDuelSprites();
   game.iraqHuman = true;
   game.usHuman = true;
   do {

@@ -5,3 +5,6 @@
 // of person or computer for each side is kept from one duel to the next. Returns when they
 // decline, or ends the program.
 void PlayDuel();
+
+// Loads the two leaders, the corpse and the grenade into their sprite buffers.
+void LoadDuelSprites();

@@ -5,6 +5,7 @@
 
 #include "missions/battle_round.h"
 #include "missions/iraq_texts.h"
+#include "missions/page_wait.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -44,17 +45,11 @@ struct Explosion {
   std::uint32_t PauseMs;
 };
 constexpr Explosion kExplosions[] = {
-    {false, 150, 266, 0},  {false, 190, 276, 50}, {false, 230, 250, 0}, {false, 260, 280, 50},
+    {false, 150, 266, 0},  {false, 190, 276, 50}, {false, 230, 250, 0},  {false, 260, 280, 50},
     {false, 300, 266, 50}, {false, 330, 250, 50}, {false, 350, 290, 50}, {true, 200, 180, 50},
     {false, 250, 220, 50}, {false, 180, 276, 50},
 };
 constexpr int kLastFlashes = 30;
-
-// A page stays until a key or a mouse button.
-void PageWait() {
-  WaitForRelease();
-  WaitForInput();
-}
 
 template <std::size_t N>
 void DrawLines(int x, int y, int spacing, const IraqLines<N>& lines) {

@@ -2,12 +2,6 @@
 
 #include "platform/graphics.h"
 #include "toolkit/dialogs.h"
-#include "toolkit/mouse.h"
-
-void PageWait() {
-  WaitForRelease();
-  WaitForInput();
-}
 
 void DrawPage(int colour, const StoryPage& page) {
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <string>
 
+#include "missions/duel.h"
 #include "platform/program_end.h"
 #include "sprites/game_state.h"
 #include "sprites/sprite_loader.h"
@@ -44,10 +45,7 @@ class DuelTest : public ToolkitTest {
     game.crosshairColour = 15;
     LoadSprite(game.smallFlashSprite, "mvybv.omo");
     LoadSprite(game.bigFlashSprite, "svybv.oso");
-    LoadSprite(game.iraqLeaderSprite, "bralov.oso");
-    LoadSprite(game.usLeaderSprite, "tarnok.oso");
-    LoadSprite(game.corpseSprite, "mrtvola.oso");
-    LoadSprite(game.grenadeSprite, "granat.omo");
+    LoadDuelSprites();
     game.usHuman = true;
     game.iraqHuman = true;
   }

@@ -148,16 +148,7 @@ TEST_F(DuelPlayTest, EachEditionShowsItsOwnLastStoryLine) {
     SetEdition(Edition::Kelvo);
     EXPECT_NE(line.find(std::string(edition) == "kelvo" ? "by  mohli" : "by mohli"),
               std::string::npos);
-    platform::VirtualHost host;
-    platform::MachineConfig config;
-    config.host = &host;
-    platform::StartRun(config);
-    int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;
-    gfx::InitGraph(driver, mode, gameDir.string());
-    ASSERT_EQ(gfx::GraphResult(), gfx::kGrOk);
-    gfx::SetColor(gfx::kGreen);
-    gfx::OutTextXY(10, 150, line);
-    const auto& expected = platform::CurrentDisplay().pixels;
+    const auto expected = TextAlone(10, 150, gfx::kDefaultFont, 1, gfx::kGreen, line);
     int differing = 0;
     for (int y = 148; y < 160; ++y) {
       for (int x = 0; x < gfx::kWidth; ++x) {

@@ -1,0 +1,8 @@
+#include "missions/page_wait.h"
+
+#include "toolkit/mouse.h"
+
+void PageWait() {
+  WaitForRelease();
+  WaitForInput();
+}
