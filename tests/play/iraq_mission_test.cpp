@@ -8,11 +8,13 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/screen.h"
+#include "sprites/game_state.h"
 #include "tests/shell/game_run.h"
 #include "tools/replay/run_folders.h"
 
@@ -245,6 +247,54 @@ TEST_F(IraqMissionTest, TheDefeatsAndTheBrokenOffBattle) {
        Seen::HallOfFame, 0, "", true},
   };
   for (const Outcome& o : outcomes) Play(o);
+}
+
+// The battle's counters set at its first tick: ten tanks through are not too many, so a key in
+// the first wave still ends the mission with no result screen; and a helicopter that fires in
+// the tick in which the eleventh tank gets through has shot the player, whose message comes
+// instead of the tanks' screen.
+TEST_F(IraqMissionTest, TenTanksAreNotTooManyAndTheShotComesBeforeTheTanks) {
+  const struct {
+    const char* name;
+    std::function<void()> set;
+    std::string rest;
+    Seen seen;
+    const char* tanksPassed;
+    const char* playerDown;
+  } cases[] = {
+      {"ten through and a key", [] { game.tanksPassed = 10; }, "wait 1000\nkey x\nwait 1000\n",
+       Seen::HallOfFame, "10", "false"},
+      {"a shot and the eleventh tank",
+       [] {
+         game.tanksPassed = 10;
+         // On its last advance, under a helicopter about to fire.
+         game.tanks[0] = {100, 338, true};
+         game.helicopters[0] = {300, 212, 20, true, false};
+       },
+       "wait 2000\n", Seen::Message, "11", "true"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(gameDir / "Hiscores.dat");
+    WriteProgress(ProgressLines(15, 1, 0));
+    Script(kToMenu + kIntoBattle + "until battleLoop=battle\n" + c.rest + kMessageRead +
+           kHallOfFame);
+    Look(100, c.set);
+    Pixels screen{};
+    std::string passed, down;
+    Look(2000, [&] {
+      screen = platform::CurrentDisplay().pixels;
+      passed = State("tanksPassed");
+      down = State("playerDown");
+    });
+    GameRun::Play();
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(passed, c.tanksPassed);
+    EXPECT_EQ(down, c.playerDown);
+    EXPECT_TRUE(Shows(screen, c.seen));
+    EXPECT_FALSE(Shows(screen, Seen::Tanks));
+    EXPECT_TRUE(fs::exists(gameDir / "Hiscores.dat"));
+  }
 }
 
 // Keys turn the briefing's pages as clicks do, and the one that turns the last page is not

@@ -17,6 +17,7 @@
 #include "platform/graphics.h"
 #include "platform/heap.h"
 #include "platform/screen.h"
+#include "sprites/game_state.h"
 #include "tests/replay/replay_test_support.h"
 #include "tests/shell/game_run.h"
 #include "tools/replay/run_folders.h"
@@ -417,9 +418,56 @@ TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
   }
 }
 
-// Without the cockpit's picture the battle is fought over the plain field after the message;
-// without the palace's sprites and the hit mark the snipers are still there to be shot, and the
-// mission is won as usual.
+// The battle's counters set at its first tick: ten tanks through are not too many, so a key in
+// the first wave still ends the mission with no result screen; and when a helicopter fires in
+// the tick in which the eleventh tank gets through, the tanks' message comes and no crash.
+TEST_F(UsaMissionTest, TenTanksAreNotTooManyAndTheTanksComeBeforeTheShot) {
+  const struct {
+    const char* name;
+    std::function<void()> set;
+    std::string rest;
+    const char* tanksPassed;
+    const char* playerDown;
+    std::function<void()> look;
+  } cases[] = {
+      {"ten through and a key", [] { game.tanksPassed = 10; }, "wait 1000\nkey x\n", "10",
+       "false",
+       [&] {
+         const Screen s = Shot("hall.png");
+         EXPECT_EQ(s.At(5, 470), gfx::kDarkGrey);
+         EXPECT_EQ(s.At(630, 300), gfx::kDarkGrey);
+       }},
+      {"a shot and the eleventh tank",
+       [] {
+         game.tanksPassed = 10;
+         // On its last advance, under a helicopter about to fire.
+         game.tanks[0] = {100, 338, true};
+         game.helicopters[0] = {300, 212, 20, true, false};
+       },
+       "wait 2000\nshot tanks.png\nkey Enter\n", "11", "true",
+       [&] { ExpectMessage("tanks.png", 5); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(gameDir / "Hiscores.dat");
+    UseEdition("kelvo");
+    WriteProgress(kUntouchedProgress1);
+    Script(kFromMenu + c.rest + kNameInHallOfFame);
+    Look(100, c.set);
+    std::string passed, down;
+    Look(1900, [&] {
+      passed = State("tanksPassed");
+      down = State("playerDown");
+    });
+    Play();
+    ASSERT_TRUE(result.ended);
+    EXPECT_EQ(passed, c.tanksPassed);
+    EXPECT_EQ(down, c.playerDown);
+    EXPECT_EQ(BestHiscore().second, "Pilot");
+    c.look();
+  }
+}
+
 // Keys turn the briefing pages as clicks do, and the battle then goes on: the last page's key is
 // no key pressed in the battle.
 TEST_F(UsaMissionTest, KeysTurnTheBriefingPagesAndTheBattleGoesOn) {
@@ -444,6 +492,9 @@ TEST_F(UsaMissionTest, AKeyTurnsTheOrdersPageAndTheSnipersWait) {
   EXPECT_EQ(Reported("snipers.txt", "weakPointsLeft"), "8");
 }
 
+// Without the cockpit's picture the battle is fought over the plain field after the message;
+// without the palace's sprites and the hit mark the snipers are still there to be shot, and the
+// mission is won as usual.
 TEST_F(UsaMissionTest, MissingPicturesAreReportedAndTheMissionGoesOn) {
   for (const char* file : {"USA1.oud", "bagdad1.ods", "bagdad2.ods", "ck.omo"})
     ASSERT_TRUE(std::filesystem::remove(gameDir / file)) << file;
