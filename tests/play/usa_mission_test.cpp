@@ -492,6 +492,22 @@ TEST_F(UsaMissionTest, AKeyTurnsTheOrdersPageAndTheSnipersWait) {
   EXPECT_EQ(Reported("snipers.txt", "weakPointsLeft"), "8");
 }
 
+// The fire latch is set before the snipers: a shot held down to the battle's end leaves it
+// closed, yet a button pressed over a sniper during the fly-in and held fires at the phase's
+// first look.
+TEST_F(UsaMissionTest, AButtonHeldIntoTheSnipersFiresAtOnce) {
+  UseEdition("kelvo");
+  WriteProgress(kProgress1);
+  Script(kFromMenu +
+         "bot on\nuntil activeSlots=4\nbot off\nmouse 600 40\npress left\n"
+         "until battleLoop=none\nstate battle.txt\nrelease left\nwait 300\nclick left 300 300\n"
+         "wait 300\nmouse 180 232\npress left\nuntil battleLoop=boss\nwait 300\n"
+         "state snipers.txt\nkey x\n");
+  Play();
+  EXPECT_EQ(Reported("battle.txt", "buttonReleased"), "false");
+  EXPECT_EQ(Reported("snipers.txt", "weakPointsLeft"), "7");
+}
+
 // Without the cockpit's picture the battle is fought over the plain field after the message;
 // without the palace's sprites and the hit mark the snipers are still there to be shot, and the
 // mission is won as usual.
