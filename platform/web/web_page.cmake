@@ -23,7 +23,7 @@ foreach(dir support toolkit sprites missions shell)
 endforeach()
 
 set(page_dir ${CMAKE_BINARY_DIR}/page)
-add_executable(kelvo-page ${PROJECT_SOURCE_DIR}/shell/main_web.cpp)
+add_executable(kelvo-page ${PROJECT_SOURCE_DIR}/app/main_web.cpp)
 target_link_libraries(kelvo-page PRIVATE shell platform_web)
 set_target_properties(kelvo-page PROPERTIES OUTPUT_NAME kelvo SUFFIX .js
                                             RUNTIME_OUTPUT_DIRECTORY ${page_dir})

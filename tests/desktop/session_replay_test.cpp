@@ -21,8 +21,8 @@
 #include "tests/replay/replay_test_support.h"
 #include "tools/replay/programs.h"
 #include "tools/replay/replay.h"
-#include "tools/replay/script.h"
-#include "tools/replay/session_recording.h"
+#include "replay_script/script.h"
+#include "replay_script/session_recording.h"
 
 namespace {
 
@@ -145,6 +145,7 @@ TEST(SessionReplay, ARecordedSessionPlaysAgainToTheSameScreenAndState) {
   ASSERT_EQ(played.exitCode, 0);
 
   const std::string script = ReadWholeFile(file);
+  EXPECT_EQ(script.rfind("version 1\n", 0), 0u) << script;
   for (const char* line :
        {"\nprogram kelvo\n", "\nclock ", "\nkey x\n", "\nmouse 40 245\n", "\npress left\n",
         "\nrelease left\n", "\nkey F1\n", "\nkey ř\n", "\nclose\n"})

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "tools/replay/time_of_day.h"
+#include "replay_script/clock_text.h"
 
 namespace replay {
 
@@ -30,6 +30,8 @@ constexpr std::string_view kUsage =
     "                                  the script's clock starts again at 0 from then\n"
     "  until exit                      what follows happens once the program has ended\n"
     "  close                           the window is closed\n"
+    "  version N                       the script's format, a recording's first line; a\n"
+    "                                  newer one than this runner reads is refused\n"
     "  program NAME | clock HH:MM:SS.hh  the program and the start time, where the command\n"
     "                                  line gives none (a session the game recorded)\n"
     "  file game|config NAME HEX|none  a file of the fresh game or configuration folder\n"

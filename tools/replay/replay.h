@@ -14,7 +14,7 @@
 #include "platform/machine.h"
 #include "platform/virtual/virtual_host.h"
 #include "tools/replay/programs.h"
-#include "tools/replay/script.h"
+#include "replay_script/script.h"
 
 namespace replay {
 

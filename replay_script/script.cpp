@@ -1,11 +1,11 @@
-#include "tools/replay/script.h"
+#include "replay_script/script.h"
 
 #include <charconv>
 #include <system_error>
 #include <utility>
 
-#include "tools/replay/keys.h"
-#include "tools/replay/time_of_day.h"
+#include "replay_script/clock_text.h"
+#include "replay_script/key_names.h"
 
 namespace replay {
 
@@ -59,9 +59,20 @@ class LineParser {
   // `word` is the command, `rest` everything after it, `args` the words of `rest` up to a
   // comment.
   std::string Parse(std::string_view word, std::string_view rest,
-                    const std::vector<std::string_view>& args, Command& command,
-                    bool& untilExit) {
+                    const std::vector<std::string_view>& args, Command& command, bool& untilExit) {
     command.atMs = clockMs_;
+    const bool first = !started_;
+    started_ = true;
+    if (word == "version") {
+      int version;
+      if (args.size() != 1 || !ParseNumber(args[0], version) || version < 1)
+        return "version takes the format's number";
+      if (!first) return "the version comes before every other command";
+      if (version > kScriptVersion)
+        return "the script is of version " + std::string(args[0]) +
+               ", newer than this runner reads (" + std::to_string(kScriptVersion) + ")";
+      return {};
+    }
     if (word == "type") return Type(rest, command);
     if (word == "wait") {
       std::uint64_t ms;
@@ -95,8 +106,7 @@ class LineParser {
       if (command.button == 0) return "unknown mouse button \"" + std::string(args[0]) + "\"";
       if (click) {
         if (args.size() == 3) {
-          if (std::string error = Position(args[1], args[2], command); !error.empty())
-            return error;
+          if (std::string error = Position(args[1], args[2], command); !error.empty()) return error;
         }
         clockMs_ += kClickHoldMs;
       }
@@ -117,8 +127,8 @@ class LineParser {
       return {};
     }
     if (word == "program") {
-      if (args.size() != 1 || (args[0] != "kelvo" && args[0] != "kelvobhc" &&
-                                args[0] != "uninstall"))
+      if (args.size() != 1 ||
+          (args[0] != "kelvo" && args[0] != "kelvobhc" && args[0] != "uninstall"))
         return "program takes kelvo, kelvobhc or uninstall";
       if (!script_.program.empty()) return "the program is named once";
       script_.program = args[0];
@@ -152,6 +162,7 @@ class LineParser {
   }
 
  private:
+  bool started_ = false;  // a command came before
   // A day: far beyond any run's time limit, small enough that the clock cannot overflow.
   static constexpr std::uint64_t kLongestWaitMs = 24ull * 3600 * 1000;
 
@@ -223,16 +234,15 @@ class LineParser {
 
   static std::string Hex(char32_t ch) {
     char digits[8];
-    const auto [end, error] = std::to_chars(digits, digits + sizeof digits,
-                                            static_cast<std::uint32_t>(ch), 16);
+    const auto [end, error] =
+        std::to_chars(digits, digits + sizeof digits, static_cast<std::uint32_t>(ch), 16);
     std::string hex(digits, end);
     for (char& c : hex)
       if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
     return std::string(hex.size() < 4 ? 4 - hex.size() : 0, '0') + hex;
   }
 
-  static std::string Position(std::string_view xWord, std::string_view yWord,
-                              Command& command) {
+  static std::string Position(std::string_view xWord, std::string_view yWord, Command& command) {
     if (!ParseNumber(xWord, command.x) || command.x >= kScreenWidth)
       return "X must be a whole number 0..639";
     if (!ParseNumber(yWord, command.y) || command.y >= kScreenHeight)
@@ -321,10 +331,12 @@ ParsedScript ParseScript(std::string_view text, const std::filesystem::path& bas
     command.afterExit = untilExit;
     command.segment = static_cast<int>(parsed.script.untils.size());
     const std::string error = parser.Parse(word, rest, args, command, untilExit);
-    if (!error.empty())
+    if (!error.empty()) {
       parsed.errors.push_back({lineNumber, error});
-    else if (word != "wait" && word != "until" && word != "program" && word != "clock" &&
-             word != "file")
+      // What follows a version this reader does not know may mean anything else.
+      if (word == "version") break;
+    } else if (word != "version" && word != "wait" && word != "until" && word != "program" &&
+               word != "clock" && word != "file")
       parsed.script.commands.push_back(std::move(command));
   }
   parsed.script.endMs = clockMs;

@@ -9,12 +9,12 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
+#include "replay_script/session_recording.h"
 #include "shell/game_command_line.h"
 #include "shell/game_folders.h"
 #include "shell/hall_of_fame.h"
 #include "shell/main_line.h"
 #include "support/progress_file.h"
-#include "tools/replay/session_recording.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // A replay script: what the player does and what is looked at, at given times of the run.
 //
+// A recording starts with `version N`, the format it is written in; a script without one is read
+// as the current format, as scripts written before the line existed are.
 // One command a line, `#` starts a comment line; any command but `type` may end in a comment
 // that starts with " #". The script's clock starts at 0 and only `wait`, `click` and `type`
 // move it on; every other command happens at the script's time of its line. An `until` with
 // conditions on the state starts the clock again at 0 from the moment one of them holds.
+//   version N                        the format of the script, before any other command
 //   wait MS                          the script's clock moves on MS milliseconds
 //   key NAME                         a character, or Enter, Esc, F1, Ctrl+K, Alt+F4, ...
 //   type TEXT                        each character a key, 10 ms apart (TEXT is UTF-8)
@@ -32,6 +35,9 @@
 
 namespace replay {
 
+// The script format the recording writes and the reader takes; a higher version is refused.
+constexpr int kScriptVersion = 1;
+
 // Milliseconds between the characters of `type`, so a long text never overruns the keyboard
 // buffer of a program that reads it.
 constexpr std::uint64_t kTypeIntervalMs = 10;
@@ -39,23 +45,34 @@ constexpr std::uint64_t kTypeIntervalMs = 10;
 constexpr std::uint64_t kClickHoldMs = 50;
 
 enum class CommandKind {
-  Key, Type, Mouse, Press, Release, Click, Close, Shot, Text, State, Call, Bot
+  Key,
+  Type,
+  Mouse,
+  Press,
+  Release,
+  Click,
+  Close,
+  Shot,
+  Text,
+  State,
+  Call,
+  Bot
 };
 
 struct Command {
   CommandKind kind = CommandKind::Key;
-  int line = 0;               // line of the script; 0 for a command added in C++
-  int segment = 0;            // how many `until FIELD=VALUE` lines come before it
-  std::uint64_t atMs = 0;     // the script's time of the command, from its segment's start
-  bool afterExit = false;     // follows `until exit`
+  int line = 0;                      // line of the script; 0 for a command added in C++
+  int segment = 0;                   // how many `until FIELD=VALUE` lines come before it
+  std::uint64_t atMs = 0;            // the script's time of the command, from its segment's start
+  bool afterExit = false;            // follows `until exit`
   std::vector<kbd::Keystroke> keys;  // Key: one; Type: one per character
-  int button = 0;             // host button bit: 1 left, 2 right, 4 middle
-  bool moves = false;         // Mouse, and Click with a position
-  bool on = false;            // Bot
-  bool spareTanks = false;    // Bot: helicopters only
+  int button = 0;                    // host button bit: 1 left, 2 right, 4 middle
+  bool moves = false;                // Mouse, and Click with a position
+  bool on = false;                   // Bot
+  bool spareTanks = false;           // Bot: helicopters only
   int x = 0, y = 0;
-  std::filesystem::path path;      // Shot, Text, State: absolute
-  std::function<void()> call;      // Call: a look at the machine from a C++ test
+  std::filesystem::path path;  // Shot, Text, State: absolute
+  std::function<void()> call;  // Call: a look at the machine from a C++ test
 
   // Shot, Text, State and Call still run against the last screen once the program has ended.
   bool Observes() const;
@@ -72,16 +89,16 @@ struct StateCondition {
 // A `file` line: a file of the run's folders as it is at the start.
 struct StartFile {
   int line = 0;
-  bool inConfig = false;               // the configuration folder; else the game folder
-  std::string name;                    // a plain file name
-  std::optional<std::string> bytes;    // none: the folder does not hold the file
+  bool inConfig = false;             // the configuration folder; else the game folder
+  std::string name;                  // a plain file name
+  std::optional<std::string> bytes;  // none: the folder does not hold the file
 };
 
 struct Script {
-  std::vector<Command> commands;  // in the order they happen
-  std::vector<StateCondition> untils;  // untils[k] ends segment k
-  std::uint64_t endMs = 0;        // the script's clock after its last line
-  std::string program;            // named by `program`; empty: not named
+  std::vector<Command> commands;         // in the order they happen
+  std::vector<StateCondition> untils;    // untils[k] ends segment k
+  std::uint64_t endMs = 0;               // the script's clock after its last line
+  std::string program;                   // named by `program`; empty: not named
   std::optional<std::uint32_t> clockMs;  // given by `clock`
   std::vector<StartFile> files;          // given by `file`
 

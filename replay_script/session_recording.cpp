@@ -1,11 +1,12 @@
-#include "tools/replay/session_recording.h"
+#include "replay_script/session_recording.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 
-#include "tools/replay/keys.h"
-#include "tools/replay/time_of_day.h"
+#include "replay_script/clock_text.h"
+#include "replay_script/key_names.h"
+#include "replay_script/script.h"
 
 namespace replay {
 
@@ -17,7 +18,8 @@ SessionRecording::SessionRecording(const std::string& path) {
 
 void SessionRecording::Start(const std::string& program, std::uint32_t clockMs,
                              const std::vector<StartFile>& files) {
-  out_ << "# A session of " << program << ", recorded as it was played; kelvo-replay FILE plays "
+  out_ << "version " << kScriptVersion << "\n# A session of " << program
+       << ", recorded as it was played; kelvo-replay FILE plays "
        << "it again.\nprogram " << program << "\nclock " << FormatTimeOfDay(clockMs) << "\n";
   for (const StartFile& file : files) {
     out_ << "file " << (file.inConfig ? "config " : "game ") << file.name << " ";

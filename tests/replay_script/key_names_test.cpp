@@ -1,4 +1,4 @@
-#include "tools/replay/keys.h"
+#include "replay_script/key_names.h"
 
 #include <gtest/gtest.h>
 
@@ -68,12 +68,12 @@ TEST(KeyNameOf, EveryKeystrokeOfTheWindowHasANameThatGivesItBack) {
     EXPECT_EQ(back->Char, ch) << *name;
   }
   std::vector<int> extended = {15, 71, 72, 73, 75, 77, 79, 80, 81, 82, 83};
-  for (int scan = 59; scan <= 68; ++scan) extended.push_back(scan);     // F1..F10
-  for (int scan = 84; scan <= 113; ++scan) extended.push_back(scan);    // with Shift, Ctrl, Alt
-  for (int scan = 133; scan <= 140; ++scan) extended.push_back(scan);   // F11, F12
-  for (int scan = 120; scan <= 129; ++scan) extended.push_back(scan);   // Alt+digits
-  for (int scan : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 30, 31, 32, 33, 34, 35, 36, 37, 38,
-                   44, 45, 46, 47, 48, 49, 50})
+  for (int scan = 59; scan <= 68; ++scan) extended.push_back(scan);    // F1..F10
+  for (int scan = 84; scan <= 113; ++scan) extended.push_back(scan);   // with Shift, Ctrl, Alt
+  for (int scan = 133; scan <= 140; ++scan) extended.push_back(scan);  // F11, F12
+  for (int scan = 120; scan <= 129; ++scan) extended.push_back(scan);  // Alt+digits
+  for (int scan : {16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 30, 31, 32,
+                   33, 34, 35, 36, 37, 38, 44, 45, 46, 47, 48, 49, 50})
     extended.push_back(scan);  // Alt+letters
   for (int scan : extended) {
     const std::optional<std::string> name = replay::KeyName({0, static_cast<std::uint8_t>(scan)});

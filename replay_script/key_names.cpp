@@ -1,4 +1,4 @@
-#include "tools/replay/keys.h"
+#include "replay_script/key_names.h"
 
 #include <array>
 #include <string>
@@ -16,12 +16,12 @@ constexpr std::array<std::uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34
                                                       31, 20, 22, 47, 17, 45, 21, 44};
 
 // Extended codes of F1..F12, plain and with Shift, Ctrl and Alt.
-constexpr std::array<std::uint8_t, 12> kFunction = {kbd::kF1, kbd::kF2,  kbd::kF3, kbd::kF4,
-                                                    kbd::kF5, kbd::kF6,  kbd::kF7, kbd::kF8,
+constexpr std::array<std::uint8_t, 12> kFunction = {kbd::kF1, kbd::kF2,  kbd::kF3,  kbd::kF4,
+                                                    kbd::kF5, kbd::kF6,  kbd::kF7,  kbd::kF8,
                                                     kbd::kF9, kbd::kF10, kbd::kF11, kbd::kF12};
-constexpr std::array<std::uint8_t, 12> kShiftFunction = {84, 85, 86, 87, 88, 89,
+constexpr std::array<std::uint8_t, 12> kShiftFunction = {84, 85, 86, 87, 88,  89,
                                                          90, 91, 92, 93, 135, 136};
-constexpr std::array<std::uint8_t, 12> kCtrlFunction = {94, 95,  96,  97,  98,  99,
+constexpr std::array<std::uint8_t, 12> kCtrlFunction = {94,  95,  96,  97,  98,  99,
                                                         100, 101, 102, 103, 137, 138};
 constexpr std::array<std::uint8_t, 12> kAltFunction = {104, 105, 106, 107, 108, 109,
                                                        110, 111, 112, 113, 139, 140};
@@ -35,13 +35,13 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"enter", {kbd::kEnter, 28}},   {"esc", {kbd::kEsc, 1}},
-    {"space", {kbd::kSpace, 57}},   {"backspace", {kbd::kBackspace, 14}},
-    {"tab", {kbd::kTab, 15}},       {"home", {0, kbd::kHome}},
-    {"end", {0, kbd::kEnd}},        {"insert", {0, kbd::kInsert}},
-    {"delete", {0, kbd::kDelete}},  {"pageup", {0, kbd::kPageUp}},
+    {"enter", {kbd::kEnter, 28}},      {"esc", {kbd::kEsc, 1}},
+    {"space", {kbd::kSpace, 57}},      {"backspace", {kbd::kBackspace, 14}},
+    {"tab", {kbd::kTab, 15}},          {"home", {0, kbd::kHome}},
+    {"end", {0, kbd::kEnd}},           {"insert", {0, kbd::kInsert}},
+    {"delete", {0, kbd::kDelete}},     {"pageup", {0, kbd::kPageUp}},
     {"pagedown", {0, kbd::kPageDown}}, {"up", {0, kbd::kUp}},
-    {"down", {0, kbd::kDown}},      {"left", {0, kbd::kLeft}},
+    {"down", {0, kbd::kDown}},         {"left", {0, kbd::kLeft}},
     {"right", {0, kbd::kRight}},
 };
 
@@ -173,8 +173,7 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view text) {
     }
     // Overlong forms and surrogates are not characters.
     constexpr char32_t kLeast[] = {0, 0x80, 0x800, 0x10000};
-    if (ch < kLeast[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-      return std::nullopt;
+    if (ch < kLeast[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return std::nullopt;
     chars.push_back(ch);
     i += 1 + extra;
   }

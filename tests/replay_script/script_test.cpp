@@ -1,11 +1,12 @@
+#include "replay_script/script.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "tests/replay/replay_test_support.h"
-#include "tools/replay/script.h"
+#include "tests/common/scratch_folder.h"
 
 namespace replay {
 namespace {
@@ -20,7 +21,7 @@ class BadScript : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(BadScript, NamesTheLineAndTheFault) {
   const BadLine& bad = GetParam();
-  testing::ScratchFolder base;
+  ScratchFolder base{"kelvo-script-test"};
   const ParsedScript parsed = ParseScript(bad.script, base.Path());
   ASSERT_EQ(parsed.errors.size(), 1u) << bad.script;
   EXPECT_EQ(parsed.errors[0].line, bad.line);
@@ -37,9 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"key", 1, "key takes one key name"}, BadLine{"key a b", 1, "key takes"},
         BadLine{"key Foo", 1, "unknown key \"Foo\""}, BadLine{"key Ctrl+1", 1, "unknown key"},
         BadLine{"key 日", 1, "unknown key"}, BadLine{"type", 1, "type takes a text"},
-        BadLine{"type 日本", 1, "no key types U+65E5"},
-        BadLine{"type a\xC3", 1, "not UTF-8"}, BadLine{"type \xC0\x80", 1, "not UTF-8"},
-        BadLine{"type \xED\xA0\x80", 1, "not UTF-8"},
+        BadLine{"type 日本", 1, "no key types U+65E5"}, BadLine{"type a\xC3", 1, "not UTF-8"},
+        BadLine{"type \xC0\x80", 1, "not UTF-8"}, BadLine{"type \xED\xA0\x80", 1, "not UTF-8"},
         BadLine{"mouse 1", 1, "mouse takes X Y"}, BadLine{"mouse 640 0", 1, "X must be"},
         BadLine{"mouse 0 480", 1, "Y must be"}, BadLine{"mouse -1 0", 1, "X must be"},
         BadLine{"press", 1, "press takes left"}, BadLine{"press up", 1, "unknown mouse button"},
@@ -67,6 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"program kelvo\nprogram kelvo", 2, "named once"},
         BadLine{"clock 25:00:00", 1, "clock takes a time of day"},
         BadLine{"clock 10:00:00.00\nclock 11:00:00.00", 2, "given once"},
+        BadLine{"version", 1, "version takes"}, BadLine{"version 0", 1, "version takes"},
+        BadLine{"version 2\nfly 5", 1, "of version 2, newer than this runner reads (1)"},
+        BadLine{"wait 10\nversion 1", 2, "before every other command"},
+        BadLine{"# a recording\nversion 1\nfly 5", 3, "unknown command \"fly\""},
         BadLine{"\n\n# a comment\n  wait 10\n\nfly 5", 6, "unknown command \"fly\""},
         BadLine{"wait 1\r\nkey Enter\r\nkey Nope\r\n", 3, "unknown key \"Nope\""}));
 
@@ -74,15 +78,15 @@ TEST(ScriptParser, ReportsEveryBadLine) {
   const ParsedScript parsed = ParseScript("key Enter\nkey X Y\nwait 5\nmouse\nfly on\n", ".");
   std::vector<std::string> lines;
   for (const ScriptError& error : parsed.errors) lines.push_back(error.ToString());
-  EXPECT_EQ(lines, (std::vector<std::string>{"line 2: key takes one key name",
-                                             "line 4: mouse takes X Y",
-                                             "line 5: unknown command \"fly\""}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"line 2: key takes one key name", "line 4: mouse takes X Y",
+                                      "line 5: unknown command \"fly\""}));
 }
 
 // The script's clock: wait, click and type move it on; everything else happens at the time
 // of its line. `until exit` marks what follows.
 TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
-  testing::ScratchFolder base;
+  ScratchFolder base{"kelvo-script-test"};
   const ParsedScript parsed = ParseScript(
       "# the start\n"
       "wait 100\n"
@@ -110,11 +114,11 @@ TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
     bool afterExit;
   };
   const Expected expected[] = {
-      {CommandKind::Key, 3, 100, false},    {CommandKind::Key, 4, 100, false},
-      {CommandKind::Type, 5, 100, false},   {CommandKind::Mouse, 6, 120, false},
-      {CommandKind::Click, 7, 120, false},  {CommandKind::Press, 8, 170, false},
+      {CommandKind::Key, 3, 100, false},      {CommandKind::Key, 4, 100, false},
+      {CommandKind::Type, 5, 100, false},     {CommandKind::Mouse, 6, 120, false},
+      {CommandKind::Click, 7, 120, false},    {CommandKind::Press, 8, 170, false},
       {CommandKind::Release, 10, 175, false}, {CommandKind::Shot, 11, 175, false},
-      {CommandKind::Text, 13, 175, true},   {CommandKind::State, 14, 175, true},
+      {CommandKind::Text, 13, 175, true},     {CommandKind::State, 14, 175, true},
   };
   for (std::size_t i = 0; i < commands.size(); ++i) {
     SCOPED_TRACE(i);
@@ -161,26 +165,24 @@ TEST(ScriptParser, CallsGoAfterTheCommandsOfTheirTimeAndBeforeUntilExit) {
   script.AddCall(500, [] {});
   std::vector<std::pair<CommandKind, std::uint64_t>> order;
   for (const Command& command : script.commands) order.push_back({command.kind, command.atMs});
-  EXPECT_EQ(order, (std::vector<std::pair<CommandKind, std::uint64_t>>{
-                       {CommandKind::Key, 0},
-                       {CommandKind::Call, 0},
-                       {CommandKind::Key, 10},
-                       {CommandKind::Call, 10},
-                       {CommandKind::Call, 500},
-                       {CommandKind::Text, 10}}));
+  EXPECT_EQ(order, (std::vector<std::pair<CommandKind, std::uint64_t>>{{CommandKind::Key, 0},
+                                                                       {CommandKind::Call, 0},
+                                                                       {CommandKind::Key, 10},
+                                                                       {CommandKind::Call, 10},
+                                                                       {CommandKind::Call, 500},
+                                                                       {CommandKind::Text, 10}}));
   EXPECT_EQ(script.commands.back().path, std::filesystem::current_path() / "t.txt");
 }
 
 // Each `until FIELD=VALUE` ends a segment; the clock of the next starts at 0.
 TEST(ScriptParser, UntilOnTheStateStartsANewSegment) {
-  const ParsedScript parsed = ParseScript(
-      "bot on\nwait 100\nuntil activeSlots=4 playerDown=true\nwait 30\nbot off\n", ".");
+  const ParsedScript parsed =
+      ParseScript("bot on\nwait 100\nuntil activeSlots=4 playerDown=true\nwait 30\nbot off\n", ".");
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
   const Script& script = parsed.script;
   ASSERT_EQ(script.untils.size(), 1u);
   EXPECT_EQ(script.untils[0].atMs, 100u);
-  EXPECT_EQ(script.untils[0].lines,
-            (std::vector<std::string>{"activeSlots=4", "playerDown=true"}));
+  EXPECT_EQ(script.untils[0].lines, (std::vector<std::string>{"activeSlots=4", "playerDown=true"}));
   ASSERT_EQ(script.commands.size(), 2u);
   EXPECT_TRUE(script.commands[0].on);
   EXPECT_EQ(script.commands[0].segment, 0);
@@ -192,8 +194,7 @@ TEST(ScriptParser, UntilOnTheStateStartsANewSegment) {
 // The built-in player switched on, on for the helicopters only, and off.
 TEST(ScriptParser, ARecordedSessionNamesItsProgramAndClockAndEndsInAClose) {
   const ParsedScript parsed = ParseScript(
-      "# A session\nprogram kelvobhc\nclock 08:30:05.25\nwait 40\nkey Enter\nwait 5\nclose\n",
-      ".");
+      "# A session\nprogram kelvobhc\nclock 08:30:05.25\nwait 40\nkey Enter\nwait 5\nclose\n", ".");
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
   EXPECT_EQ(parsed.script.program, "kelvobhc");
   EXPECT_EQ(parsed.script.clockMs, ((8u * 60 + 30) * 60 + 5) * 1000 + 250);
@@ -201,9 +202,10 @@ TEST(ScriptParser, ARecordedSessionNamesItsProgramAndClockAndEndsInAClose) {
   EXPECT_EQ(parsed.script.commands[1].kind, CommandKind::Close);
   EXPECT_EQ(parsed.script.commands[1].atMs, 45u);
 
-  const ParsedScript files =
-      ParseScript("file config kelvo.cfg 31350D0a\nfile game Hiscores.dat none\n"
-                  "file game kelvo.cfg 00\n", ".");
+  const ParsedScript files = ParseScript(
+      "file config kelvo.cfg 31350D0a\nfile game Hiscores.dat none\n"
+      "file game kelvo.cfg 00\n",
+      ".");
   ASSERT_TRUE(files.errors.empty()) << files.errors[0].ToString();
   ASSERT_EQ(files.script.files.size(), 3u);
   EXPECT_TRUE(files.script.files[0].inConfig);

@@ -1,4 +1,4 @@
-#include "tools/replay/time_of_day.h"
+#include "replay_script/clock_text.h"
 
 #include <charconv>
 #include <cstdio>
