@@ -6,7 +6,7 @@
 
 #include "art/catalogue.h"
 #include "art/previews.h"
-#include "platform/frame.h"
+#include "platform/host/rendered_frame.h"
 #include "platform/png/png_writer.h"
 
 namespace art {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "platform/bitmap_fonts.h"
-#include "platform/frame.h"
 #include "platform/graphics.h"
+#include "platform/host/rendered_frame.h"
+#include "platform/host/screen.h"
 #include "platform/png/png_writer.h"
-#include "platform/screen.h"
 
 namespace art {
 

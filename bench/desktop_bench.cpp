@@ -25,8 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/host/screen.h"
 #include "platform/machine.h"
-#include "platform/screen.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window_host.h"
 #include "platform/sound.h"

@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/frame.h"
 #include "platform/graphics.h"
+#include "platform/host/rendered_frame.h"
+#include "platform/host/screen.h"
 #include "platform/machine.h"
-#include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 
 namespace {

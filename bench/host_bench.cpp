@@ -15,9 +15,9 @@
 
 #include "platform/console.h"
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "platform/screen.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window_host.h"
 

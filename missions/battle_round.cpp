@@ -6,8 +6,8 @@
 #include "sprites/game_state.h"
 #include "sprites/sprite_loader.h"
 #include "support/beep.h"
-#include "support/graphics_text.h"
 #include "support/int_to_text.h"
+#include "support/text_boxes.h"
 #include "toolkit/mouse.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "sprites/grenade_throw.h"
 #include "sprites/sprite_loader.h"
 #include "support/edition.h"
-#include "support/graphics_text.h"
 #include "support/int_to_text.h"
+#include "support/text_boxes.h"
 
 namespace {
 

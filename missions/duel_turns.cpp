@@ -11,8 +11,8 @@
 #include "platform/program_end.h"
 #include "sprites/game_state.h"
 #include "sprites/grenade_throw.h"
-#include "support/graphics_text.h"
 #include "support/int_to_text.h"
+#include "support/text_boxes.h"
 #include "toolkit/mouse.h"
 
 namespace {

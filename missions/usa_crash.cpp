@@ -8,7 +8,7 @@
 #include "sprites/game_state.h"
 #include "sprites/picture.h"
 #include "sprites/sprite_loader.h"
-#include "support/graphics_text.h"
+#include "support/text_boxes.h"
 #include "toolkit/controls.h"
 #include "toolkit/mouse.h"
 

@@ -12,7 +12,7 @@
 #include "sprites/game_state.h"
 #include "sprites/picture.h"
 #include "support/edition.h"
-#include "support/graphics_text.h"
+#include "support/text_boxes.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 #include "platform/services.h"
 
 namespace con {

@@ -1,4 +1,4 @@
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 #include "platform/services.h"
 
 namespace platform {

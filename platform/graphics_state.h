@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 
 namespace gfx::detail {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_journal.h"
+#include "platform/host/input_journal.h"
 
 namespace replay {
 

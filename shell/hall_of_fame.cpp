@@ -6,11 +6,11 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
-#include "support/edition.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
-#include "support/graphics_text.h"
+#include "support/edition.h"
 #include "support/int_to_text.h"
+#include "support/text_boxes.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/mouse.h"
 

@@ -5,9 +5,9 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
-#include "support/picture_kinds.h"
-#include "support/graphics_text.h"
 #include "support/io_check.h"
+#include "support/picture_kinds.h"
+#include "support/text_boxes.h"
 #include "toolkit/mouse.h"
 
 void ShowPicture(std::string_view fileName) {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "platform/frame.h"
+#include "platform/host/rendered_frame.h"
 
 namespace platform {
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/input_journal.h"
+#include "platform/host/input_journal.h"
 #include "platform/machine.h"
 
 namespace platform {

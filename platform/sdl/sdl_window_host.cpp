@@ -14,10 +14,10 @@
 #include "platform/clock.h"
 #include "platform/codepage.h"
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/keyboard.h"
 #include "platform/local_time.h"
 #include "platform/program_end.h"
-#include "platform/screen.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/letterbox.h"
 

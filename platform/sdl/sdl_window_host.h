@@ -15,9 +15,9 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/frame.h"
-#include "platform/game_pacer.h"
-#include "platform/host.h"
+#include "platform/host/game_pacer.h"
+#include "platform/host/host.h"
+#include "platform/host/rendered_frame.h"
 #include "platform/interrupts.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/speaker_timeline.h"

@@ -8,7 +8,7 @@
 #include <array>
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 
 namespace platform::terminal {
 

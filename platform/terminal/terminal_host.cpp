@@ -15,10 +15,10 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/host/screen.h"
 #include "platform/keyboard.h"
 #include "platform/local_time.h"
 #include "platform/program_end.h"
-#include "platform/screen.h"
 #include "platform/terminal/ansi_screen.h"
 #include "platform/terminal/key_decoder.h"
 

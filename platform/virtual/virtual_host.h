@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/host.h"
-#include "platform/idle_polls.h"
+#include "platform/host/host.h"
+#include "platform/host/idle_polls.h"
 
 namespace platform {
 

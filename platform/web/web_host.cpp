@@ -9,13 +9,13 @@
 #include <string_view>
 #include <system_error>
 
-#include "platform/frame.h"
-#include "platform/game_pacer.h"
-#include "platform/host.h"
+#include "platform/host/game_pacer.h"
+#include "platform/host/host.h"
+#include "platform/host/rendered_frame.h"
+#include "platform/host/screen.h"
 #include "platform/interrupts.h"
 #include "platform/local_time.h"
 #include "platform/program_end.h"
-#include "platform/screen.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page_pointer.h"
 

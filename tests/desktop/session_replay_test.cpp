@@ -13,16 +13,16 @@
 #include <thread>
 #include <vector>
 
-#include "platform/frame.h"
+#include "platform/host/rendered_frame.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
+#include "replay_script/script.h"
+#include "replay_script/session_recording.h"
 #include "shell/game_state_report.h"
 #include "shell/main_line.h"
 #include "tests/replay/replay_test_support.h"
 #include "tools/replay/programs.h"
 #include "tools/replay/replay.h"
-#include "replay_script/script.h"
-#include "replay_script/session_recording.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "platform/keyboard.h"
 #include "platform/random.h"
 #include "sprites/grenade_throw.h"
-#include "support/graphics_text.h"
+#include "support/text_boxes.h"
 #include "tests/missions/duel_fixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 #include "service_run.h"
 
 namespace platform {

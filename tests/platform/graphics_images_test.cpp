@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/image_block.h"
-#include "platform/screen.h"
 #include "tests/platform/graphics_test_screen.h"
 #include "tests/platform/service_run.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 #include "tests/platform/service_run.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 #include "tests/platform/graphics_test_screen.h"
 #include "tests/platform/service_run.h"
 

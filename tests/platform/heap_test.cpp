@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "platform/host/screen.h"
 #include "platform/program_end.h"
-#include "platform/screen.h"
 #include "service_run.h"
 
 namespace platform {

@@ -11,8 +11,8 @@
 
 #include "missions/duel_texts.h"
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/machine.h"
-#include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 #include "support/edition.h"
 #include "tests/shell/game_run.h"

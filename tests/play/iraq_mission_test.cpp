@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 #include "sprites/game_state.h"
 #include "tests/shell/game_run.h"
 #include "tools/replay/run_folders.h"

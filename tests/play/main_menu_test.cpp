@@ -11,8 +11,8 @@
 
 #include "platform/codepage.h"
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/machine.h"
-#include "platform/screen.h"
 #include "tests/shell/game_run.h"
 
 namespace {

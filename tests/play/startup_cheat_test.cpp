@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/frame.h"
-#include "platform/screen.h"
+#include "platform/host/rendered_frame.h"
+#include "platform/host/screen.h"
 #include "tests/shell/game_run.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/machine.h"
-#include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 #include "tests/shell/game_run.h"
 

@@ -16,7 +16,7 @@
 
 #include "platform/graphics.h"
 #include "platform/heap.h"
-#include "platform/screen.h"
+#include "platform/host/screen.h"
 #include "sprites/game_state.h"
 #include "tests/replay/replay_test_support.h"
 #include "tests/shell/game_run.h"

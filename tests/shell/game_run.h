@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/machine.h"
-#include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 #include "tests/common/scratch_folder.h"
 #include "tools/replay/observations.h"

@@ -9,8 +9,8 @@
 
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "platform/host/screen.h"
 #include "platform/interrupts.h"
-#include "platform/screen.h"
 #include "sprites/game_state.h"
 #include "tests/toolkit/toolkit_fixture.h"
 #include "toolkit/mouse.h"

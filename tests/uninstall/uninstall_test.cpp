@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/host/screen.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/program_end.h"
-#include "platform/screen.h"
 #include "platform/virtual/virtual_host.h"
 #include "tests/common/scratch_folder.h"
 #include "uninstall/uninstall_main.h"

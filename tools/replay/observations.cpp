@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "platform/codepage.h"
-#include "platform/frame.h"
+#include "platform/host/rendered_frame.h"
+#include "platform/host/screen.h"
 #include "platform/png/png_writer.h"
-#include "platform/screen.h"
 
 namespace replay {
 

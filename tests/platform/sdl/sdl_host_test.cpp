@@ -9,11 +9,11 @@
 #include <functional>
 
 #include "platform/console.h"
+#include "platform/host/screen.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/program_end.h"
-#include "platform/screen.h"
 #include "platform/sdl/sdl_window_host.h"
 #include "platform/sound.h"
 

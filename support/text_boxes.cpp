@@ -1,4 +1,4 @@
-#include "support/graphics_text.h"
+#include "support/text_boxes.h"
 
 #include "platform/graphics.h"
 

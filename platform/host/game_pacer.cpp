@@ -1,9 +1,9 @@
-#include "platform/game_pacer.h"
+#include "platform/host/game_pacer.h"
 
 #include <algorithm>
 
 #include "platform/clock.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
 

@@ -1,7 +1,7 @@
-#include "platform/idle_polls.h"
+#include "platform/host/idle_polls.h"
 
-#include "platform/host.h"
-#include "platform/screen.h"
+#include "platform/host/host.h"
+#include "platform/host/screen.h"
 
 namespace platform {
 

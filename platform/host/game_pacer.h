@@ -11,7 +11,7 @@
 #include <deque>
 #include <optional>
 
-#include "platform/idle_polls.h"
+#include "platform/host/idle_polls.h"
 #include "platform/keystroke.h"
 
 namespace platform {

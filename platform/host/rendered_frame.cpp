@@ -1,11 +1,11 @@
-#include "platform/frame.h"
+#include "platform/host/rendered_frame.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/bitmap_fonts.h"
+#include "platform/host/screen.h"
 #include "platform/interrupts.h"
-#include "platform/screen.h"
 
 namespace platform {
 

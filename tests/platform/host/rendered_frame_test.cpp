@@ -1,11 +1,11 @@
-#include "platform/frame.h"
+#include "platform/host/rendered_frame.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/bitmap_fonts.h"
 #include "platform/graphics.h"
+#include "platform/host/screen.h"
 #include "platform/interrupts.h"
-#include "platform/screen.h"
 #include "tests/platform/service_run.h"
 
 namespace {

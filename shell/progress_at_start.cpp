@@ -1,9 +1,9 @@
-#include "shell/progress_file.h"
+#include "shell/progress_at_start.h"
 
 #include "platform/console.h"
 #include "platform/sound.h"
-#include "support/edition.h"
 #include "sprites/game_state.h"
+#include "support/edition.h"
 #include "support/type_text.h"
 #include "toolkit/mouse.h"
 

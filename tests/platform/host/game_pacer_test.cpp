@@ -1,7 +1,7 @@
 // Game time and input as the window and the page pace them, on a host clock the test moves: input
 // given at whole milliseconds, a short click held down long enough to be seen, and the idle
 // poll's jump to the clock's next step or to input due before it.
-#include "platform/game_pacer.h"
+#include "platform/host/game_pacer.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/clock.h"
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "platform/keystroke.h"
 #include "tests/platform/service_run.h"
 
