@@ -1,4 +1,5 @@
-#include "missions/battle_round.h"
+#include "missions/battle_profiles.h"
+
 #include "platform/graphics.h"
 #include "platform/sound.h"
 #include "sprites/crosshair.h"
@@ -30,11 +31,27 @@ void MarkSniper(const WeakPoint& point) {
 }  // namespace
 
 // Iraq: the score at the top of the sky; the soldier aims down to the bottom of the field.
-const BattleProfile kIraqBattle = {
-    {310, 2, gfx::kLightCyan, gfx::kCyan}, 16, 16, 624, 400,
-    "ustank.omo", "apache.omo", "apache.oso", MarkEngine};
+const BattleProfile kIraqBattle = {{310, 2, gfx::kLightCyan, gfx::kCyan},
+                                   16,
+                                   16,
+                                   624,
+                                   400,
+                                   "ustank.omo",
+                                   "apache.omo",
+                                   "apache.oso",
+                                   "apacstr.oso",
+                                   false,
+                                   MarkEngine};
 
-// The USA: the score on the cockpit's panel; the pilot aims above it.
-const BattleProfile kUsaBattle = {
-    {290, 416, gfx::kBlack, gfx::kLightGrey}, 16, 16, 624, 370,
-    "irtank.omo", "mi24.omo", "mi24.oso", MarkSniper};
+// The USA: the score on the cockpit's panel; the pilot aims above it; a sniper shot flashes.
+const BattleProfile kUsaBattle = {{290, 416, gfx::kBlack, gfx::kLightGrey},
+                                  16,
+                                  16,
+                                  624,
+                                  370,
+                                  "irtank.omo",
+                                  "mi24.omo",
+                                  "mi24.oso",
+                                  "Mi24st.oso",
+                                  true,
+                                  MarkSniper};

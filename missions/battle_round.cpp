@@ -18,7 +18,6 @@ constexpr std::int32_t kTickHundredths = 40;
 constexpr std::uint8_t kTicksPerWave = 50;
 constexpr std::uint8_t kMostSlots = 5;
 constexpr std::uint8_t kLastWave = 4;
-constexpr std::uint8_t kTanksAllowed = 10;
 // The boss phase ends once the clock's second has advanced by more than this.
 constexpr std::int32_t kBossSeconds = 7;
 
@@ -35,16 +34,16 @@ void ReleaseLatch() {
 }
 
 // Every target moves once a tick; an empty slot is refilled, to be drawn at the next tick.
-void AdvanceTargets(const ScorePlace& place) {
+void AdvanceTargets(const BattleProfile& profile) {
   for (int i = 0; i < game.activeSlots; ++i) {
     if (game.tanks[i].Alive) {
       AdvanceTank(game.tanks[i]);
-      ShowScore(place);  // a tank that got through has just lowered the score
+      ShowScore(profile.Score);  // a tank that got through has just lowered the score
     } else {
       SpawnTank(game.tanks[i]);
     }
     if (game.helicopters[i].Alive) {
-      AdvanceHelicopter(game.helicopters[i]);
+      AdvanceHelicopter(game.helicopters[i], profile.FiringFlyerSprite);
     } else {
       SpawnHelicopter(game.helicopters[i]);
     }
@@ -119,17 +118,17 @@ void FightBattle(const BattleProfile& profile) {
   LoadSprite(game.groundSprite, profile.TankSprite);
   LoadSprite(game.flyerSprite, profile.FlyerSprite);
   LoadSprite(game.flyerBigSprite, profile.NearFlyerSprite);
-  PlayBattleRound(profile.Score);
+  PlayBattleRound(profile);
 }
 
-void PlayBattleRound(const ScorePlace& place) {
+void PlayBattleRound(const BattleProfile& profile) {
   game.battleLoop = BattleLoop::Battle;
   game.buttonReleased = true;
   do {
     game.tickStart = ReadClock();
-    AdvanceTargets(place);
+    AdvanceTargets(profile);
     RaiseWave();
-    ShootingPhase(place);
+    ShootingPhase(profile.Score);
   } while (!BattleOver());
   game.battleLoop = BattleLoop::None;
   ClearField();
@@ -137,7 +136,7 @@ void PlayBattleRound(const ScorePlace& place) {
 
 bool ReachedBossPhase() { return game.activeSlots > kLastWave - 1; }
 
-bool RunWeakPointPhase(const ScorePlace& place, void (*hitMark)(const WeakPoint& point)) {
+bool RunWeakPointPhase(const BattleProfile& profile) {
   game.battleLoop = BattleLoop::Boss;
   game.weakPointsLeft = kWeakPoints;
   game.tickStart = ReadClock();
@@ -148,8 +147,8 @@ bool RunWeakPointPhase(const ScorePlace& place, void (*hitMark)(const WeakPoint&
       ShotSound();
       game.buttonReleased = false;
       for (WeakPoint& point : game.weakPoints)
-        if (ShootWeakPoint(point)) hitMark(point);
-      ShowScore(place);
+        if (ShootWeakPoint(point, profile.WeakPointsFlash)) profile.HitMark(point);
+      ShowScore(profile.Score);
     }
     ReleaseLatch();
   } while (!kbd::KeyPressed() && game.weakPointsLeft != 0 &&

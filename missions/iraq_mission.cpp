@@ -27,7 +27,6 @@ constexpr gfx::Point kEngines[kWeakPoints] = {{184, 222}, {192, 222}, {227, 222}
                                               {332, 222}, {340, 222}, {373, 222}, {381, 222}};
 
 // The eleventh tank through is one too many.
-constexpr std::uint8_t kTanksAllowed = 10;
 
 // A row of the falling bomber and how long it stays there.
 struct FallStep {
@@ -110,7 +109,7 @@ bool FightBomber() {
     PlaceWeakPoint(static_cast<std::int16_t>(kEngines[i].x),
                    static_cast<std::int16_t>(kEngines[i].y), game.weakPoints[i]);
   }
-  return RunWeakPointPhase(kIraqBattle.Score, kIraqBattle.HitMark);
+  return RunWeakPointPhase(kIraqBattle);
 }
 
 // Engines were left: the chin gun flashes, and the player is hit.

@@ -20,7 +20,6 @@ namespace {
 
 constexpr std::uint16_t kVictoryBonus = 10;
 // The reconnaissance units can cope with this many tanks through, not one more.
-constexpr std::uint8_t kTanksAllowed = 10;
 
 void Briefing() {
   FillSky(0, 100, 639, 300);

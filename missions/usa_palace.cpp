@@ -67,7 +67,7 @@ bool ShootSnipers() {
   LoadSprite(game.smallFlashSprite, "ck.omo");
   game.buttonReleased = true;
   game.counter = 0;
-  return RunWeakPointPhase(kUsaBattle.Score, kUsaBattle.HitMark);
+  return RunWeakPointPhase(kUsaBattle);
 }
 
 // The palace with its marks is kept for the hit; the missile is taken from under the Apache.

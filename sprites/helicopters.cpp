@@ -28,9 +28,8 @@ Outline OutlineOf(const Helicopter& helicopter) {
 }
 
 // The near picture becomes the firing one, and stays so for every helicopter drawn after.
-void Fire(const Helicopter& helicopter) {
-  LoadSprite(game.flyerBigSprite,
-             game.mission == Mission::Usa ? "Mi24st.oso" : "apacstr.oso");
+void Fire(const Helicopter& helicopter, const char* firingSprite) {
+  LoadSprite(game.flyerBigSprite, firingSprite);
   PutSprite(helicopter.X - kNearMargin, helicopter.Y - kNearMargin, game.flyerBigSprite);
   snd::Delay(200);
   PlayerHit();
@@ -46,7 +45,7 @@ void SpawnHelicopter(Helicopter& helicopter) {
   helicopter.Alive = true;
 }
 
-void AdvanceHelicopter(Helicopter& helicopter) {
+void AdvanceHelicopter(Helicopter& helicopter, const char* firingSprite) {
   RemoveCrosshair();
   const Outline last = OutlineOf(helicopter);
   FillSky(last.left, last.top, last.right, last.bottom);
@@ -64,7 +63,7 @@ void AdvanceHelicopter(Helicopter& helicopter) {
     helicopter.Y += 1;
     PutSprite(helicopter.X - kNearMargin, helicopter.Y - kNearMargin, game.flyerBigSprite);
   }
-  if (helicopter.Age > kFiringAge) Fire(helicopter);
+  if (helicopter.Age > kFiringAge) Fire(helicopter, firingSprite);
   PlaceCrosshair();
 }
 

@@ -7,9 +7,9 @@
 #include "platform/heap.h"
 #include "platform/image_block.h"
 #include "platform/sound.h"
-#include "support/picture_kinds.h"
 #include "support/beep.h"
 #include "support/io_check.h"
+#include "support/picture_kinds.h"
 
 void LoadSprite(SpriteBuffer& buffer, std::string_view fileName) {
   const std::string name = CutFileName(fileName);

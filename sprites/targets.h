@@ -51,16 +51,19 @@ void DestroyTank(Tank& tank);
 
 // A new distant helicopter; nothing is drawn.
 void SpawnHelicopter(Helicopter& helicopter);
-// One tick: erase, age, move, draw, and once old enough fire at the player.
-void AdvanceHelicopter(Helicopter& helicopter);
+// One tick: erase, age, move, draw, and once old enough fire at the player: the near picture
+// becomes `firingSprite` (a file name), and stays so for every helicopter drawn after.
+void AdvanceHelicopter(Helicopter& helicopter, const char* firingSprite);
 bool HelicopterHit(const Helicopter& helicopter);
 void DestroyHelicopter(Helicopter& helicopter);
 
 // Positions the weak point and makes it intact; nothing is drawn.
 void PlaceWeakPoint(std::int16_t x, std::int16_t y, WeakPoint& point);
 // A shot at one weak point: false when no button is down, the pointer is off its square or it
-// is already destroyed. A hit scores 3 and leaves the crosshair removed for the caller's mark.
-bool ShootWeakPoint(WeakPoint& point);
+// is already destroyed. A hit scores 3 and leaves the crosshair removed for the caller's mark;
+// with `flashes`, the small flash sprite shows where it stood while the hit sounds, and then
+// the sky covers the spot.
+bool ShootWeakPoint(WeakPoint& point, bool flashes);
 
 // The player is shot: the screen flashes, explosions at the bottom, playerDown. The crosshair
 // stays removed.

@@ -19,7 +19,7 @@ void PlaceWeakPoint(std::int16_t x, std::int16_t y, WeakPoint& point) {
   point.Destroyed = false;
 }
 
-bool ShootWeakPoint(WeakPoint& point) {
+bool ShootWeakPoint(WeakPoint& point, bool flashes) {
   if (!MouseButtonDown() ||
       !MouseInRect(point.X, point.Y, static_cast<std::int16_t>(point.X + kSide - 1),
                    static_cast<std::int16_t>(point.Y + kSide - 1)) ||
@@ -29,12 +29,10 @@ bool ShootWeakPoint(WeakPoint& point) {
   game.score += kPointsPerWeakPoint;
   RemoveCrosshair();
   Tone(40);
-  // Only the palace's snipers flash where they stood.
-  const bool sniper = game.mission == Mission::Usa;
-  if (sniper) PutSprite(point.X - 10, point.Y - 10, game.smallFlashSprite);
+  if (flashes) PutSprite(point.X - 10, point.Y - 10, game.smallFlashSprite);
   snd::Delay(110);
   snd::NoSound();
-  if (sniper) {
+  if (flashes) {
     gfx::SetFillStyle(gfx::kSolidFill, gfx::kCyan);
     gfx::Bar(point.X - 10, point.Y - 10, point.X + 19, point.Y + 19);
   }

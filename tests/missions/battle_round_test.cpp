@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr ScorePlace kPlace{310, 2, 11, 3};
 constexpr std::uint32_t kHourMs = 3600 * 1000;
 
 class BattleRoundTest : public BattlefieldTest {
@@ -44,7 +43,7 @@ TEST_F(BattleRoundTest, TheEleventhTankAndAHelicoptersShotInOneTickSetBothFlags)
   game.tanksPassed = 10;
   game.tanks[0] = {100, 338, true};
   game.helicopters[0] = {300, 212, 20, true, false};
-  PlayBattleRound(kPlace);
+  PlayBattleRound(kIraqBattle);
   EXPECT_EQ(game.tanksPassed, 11);
   EXPECT_TRUE(game.playerDown);
   EXPECT_FALSE(ReachedBossPhase());
@@ -62,7 +61,7 @@ TEST_F(BattleRoundTest, AKeyEndsTheBattleAtTheEndOfItsTickAndStaysInTheBuffer) {
     StartBattlefield(platform::VirtualHost::kNoon);
     game.activeSlots = slots;
     KeyAt(1000);
-    PlayBattleRound(kPlace);
+    PlayBattleRound(kIraqBattle);
     // The key fell in the third tick, which ran to its end.
     EXPECT_EQ(game.waveTicks, 3);
     EXPECT_TRUE(kbd::KeyPressed());
@@ -86,7 +85,7 @@ TEST_F(BattleRoundTest, OneShotDestroysEveryVehicleUnderThePointerInEverySlot) {
   game.tanks[1] = {500, 300, true};
   PointAt(315, 295, kLeftButton);
   KeyAt(300);
-  PlayBattleRound(kPlace);
+  PlayBattleRound(kIraqBattle);
   EXPECT_EQ(game.score, 2);
   EXPECT_EQ(TonesAt(60), 1) << "one shot";
 }
@@ -100,7 +99,7 @@ TEST_F(BattleRoundTest, WithoutTheMachineGunAHeldButtonFiresOnce) {
     // Held on empty sky for the whole tick.
     PointAt(600, 40, kLeftButton);
     KeyAt(300);
-    PlayBattleRound(kPlace);
+    PlayBattleRound(kIraqBattle);
     if (machineGun) {
       EXPECT_GT(TonesAt(60), 20);
     } else {
@@ -116,7 +115,7 @@ TEST_F(BattleRoundTest, PressingAgainFiresAgain) {
   Pointer(200, 600, 40, kLeftButton);
   Pointer(250, 600, 40, 0);
   KeyAt(300);
-  PlayBattleRound(kPlace);
+  PlayBattleRound(kIraqBattle);
   EXPECT_EQ(TonesAt(60), 2);
 }
 
@@ -129,7 +128,7 @@ TEST_F(BattleRoundTest, TicksLastTheirUsualLengthAcrossTheMinuteTheHourAndMidnig
     SCOPED_TRACE(startMs);
     StartBattlefield(startMs);
     game.activeSlots = 1;
-    PlayBattleRound(kPlace);
+    PlayBattleRound(kIraqBattle);
     EXPECT_TRUE(game.playerDown);
     EXPECT_EQ(game.waveTicks, 22);
     // The BIOS day is a tenth of a second short of 24 hours: the tick across midnight may be
@@ -143,7 +142,7 @@ TEST_F(BattleRoundTest, TheBattleEndsWhenTheFifthWaveWouldBegin) {
   game.soundOn = false;
   game.activeSlots = 4;
   game.waveTicks = 48;
-  PlayBattleRound(kPlace);
+  PlayBattleRound(kIraqBattle);
   EXPECT_EQ(game.activeSlots, 5);
   EXPECT_TRUE(ReachedBossPhase());
 }
@@ -167,7 +166,6 @@ class BossPhaseTest : public BattleRoundTest {
     for (WeakPoint& point : game.weakPoints)
       PlaceWeakPoint(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), point);
   }
-  static void Mark(const WeakPoint&) { PlaceCrosshair(); }
 };
 
 TEST_F(BossPhaseTest, WonUntilTheClocksSecondHasAdvancedByEight) {
@@ -180,7 +178,7 @@ TEST_F(BossPhaseTest, WonUntilTheClocksSecondHasAdvancedByEight) {
     StartBattlefield(SecondJustBegun(12 * kHourMs));
     PlaceAllAt(300, 200);
     Click(c.clickMs, 304, 204);
-    EXPECT_EQ(RunWeakPointPhase(kPlace, Mark), c.won);
+    EXPECT_EQ(RunWeakPointPhase(kIraqBattle), c.won);
     EXPECT_EQ(game.weakPointsLeft, c.won ? 0 : 8);
     EXPECT_EQ(game.score, c.won ? 24 : 0);
     if (!c.won) {
@@ -197,7 +195,7 @@ TEST_F(BossPhaseTest, OverlappingSquaresFallToOneShotAndAKeyEndsThePhaseAtOnce) 
   PlaceWeakPoint(192, 222, game.weakPoints[1]);
   Click(500, 193, 225);
   KeyAt(1000);
-  EXPECT_FALSE(RunWeakPointPhase(kPlace, Mark));
+  EXPECT_FALSE(RunWeakPointPhase(kIraqBattle));
   EXPECT_EQ(game.weakPointsLeft, 6);
   EXPECT_EQ(game.score, 6);
   EXPECT_LT(NowMs(), 1010u);
@@ -207,7 +205,7 @@ TEST_F(BossPhaseTest, OverlappingSquaresFallToOneShotAndAKeyEndsThePhaseAtOnce) 
 TEST_F(BossPhaseTest, APhaseAcrossMidnightEndsAfterItsEightSeconds) {
   StartBattlefield(24 * kHourMs - 3'000);
   PlaceAllAt(300, 200);
-  EXPECT_FALSE(RunWeakPointPhase(kPlace, Mark));
+  EXPECT_FALSE(RunWeakPointPhase(kIraqBattle));
   // Seven to eight seconds, less the tenth by which the BIOS day falls short.
   EXPECT_GE(NowMs(), 6800u);
   EXPECT_LT(NowMs(), 8060u);

@@ -99,7 +99,7 @@ TEST_F(TargetsTest, AHelicopterRisesSmallComesNearAtTenAndFiresAtTwentyOne) {
   SpawnHelicopter(helicopter);
   helicopter.X = 300;  // in the middle band: no sideways drift
   for (int advance = 1; advance <= 20; ++advance) {
-    AdvanceHelicopter(helicopter);
+    AdvanceHelicopter(helicopter, "apacstr.oso");
     EXPECT_EQ(helicopter.Far, advance < 10) << advance;
     EXPECT_EQ(helicopter.Y, advance < 10 ? 220 - 2 * advance : 202 + (advance - 9)) << advance;
     if (helicopter.Far) {
@@ -109,26 +109,26 @@ TEST_F(TargetsTest, AHelicopterRisesSmallComesNearAtTenAndFiresAtTwentyOne) {
     }
   }
   EXPECT_FALSE(game.playerDown);
-  AdvanceHelicopter(helicopter);
+  AdvanceHelicopter(helicopter, "apacstr.oso");
   EXPECT_TRUE(game.playerDown);
   // The firing picture stays in the near buffer for every helicopter drawn later.
   Helicopter next{200, 150, 12, true, false};
-  AdvanceHelicopter(next);
+  AdvanceHelicopter(next, "apacstr.oso");
   EXPECT_EQ(Pixel(next.X - 15, next.Y - 15), kFiringColour);
 }
 
 TEST_F(TargetsTest, AFiringPictureThatCannotBeReadLeavesTheNearOneAndStillFires) {
   std::filesystem::remove(dir_ / "apacstr.oso");
   Helicopter helicopter{300, 212, 20, true, false};
-  AdvanceHelicopter(helicopter);
+  AdvanceHelicopter(helicopter, "apacstr.oso");
   EXPECT_TRUE(game.playerDown);
   EXPECT_EQ(Pixel(285, 198), kNearFlyerColour);
 }
 
 TEST_F(TargetsTest, TwoHelicoptersFiringInOneTickHitThePlayerTwice) {
   Helicopter a{150, 212, 20, true, false}, b{450, 212, 20, true, false};
-  AdvanceHelicopter(a);
-  AdvanceHelicopter(b);
+  AdvanceHelicopter(a, "apacstr.oso");
+  AdvanceHelicopter(b, "apacstr.oso");
   // Each hit flashes ten times, its first tone at 140 Hz.
   EXPECT_EQ(TonesAt(140), 2);
 }
@@ -179,21 +179,20 @@ TEST_F(TargetsTest, AWeakPointScoresThreeOnceAndOnlyOnItsSquare) {
   WeakPoint point;
   PlaceWeakPoint(200, 220, point);
   PointAt(210, 225, 1);
-  EXPECT_FALSE(ShootWeakPoint(point));
+  EXPECT_FALSE(ShootWeakPoint(point, false));
   PointAt(209, 229, 0);
-  EXPECT_FALSE(ShootWeakPoint(point));
+  EXPECT_FALSE(ShootWeakPoint(point, false));
   PointAt(209, 229, 1);
-  EXPECT_TRUE(ShootWeakPoint(point));
+  EXPECT_TRUE(ShootWeakPoint(point, false));
   EXPECT_EQ(game.score, 3);
   EXPECT_EQ(game.weakPointsLeft, 7);
-  EXPECT_FALSE(ShootWeakPoint(point)) << "already destroyed";
+  EXPECT_FALSE(ShootWeakPoint(point, false)) << "already destroyed";
   EXPECT_EQ(game.score, 3);
   EXPECT_EQ(game.weakPointsLeft, 7);
 }
 
-TEST_F(TargetsTest, OnlyTheSnipersFlashWhereTheyStood) {
-  for (Mission mission : {Mission::Iraq, Mission::Usa}) {
-    game.mission = mission;
+TEST_F(TargetsTest, AWeakPointThatFlashesDoesSoWhereItStood) {
+  for (bool flashes : {false, true}) {
     DrawBattlefield();
     gfx::PutPixel(191, 211, 5);
     WeakPoint point;
@@ -201,8 +200,8 @@ TEST_F(TargetsTest, OnlyTheSnipersFlashWhereTheyStood) {
     PointAt(200, 220, 1);
     RemoveCrosshair();
     PlaceCrosshair();
-    ASSERT_TRUE(ShootWeakPoint(point));
-    EXPECT_EQ(Pixel(191, 211), mission == Mission::Usa ? gfx::kCyan : 5);
+    ASSERT_TRUE(ShootWeakPoint(point, flashes));
+    EXPECT_EQ(Pixel(191, 211), flashes ? gfx::kCyan : 5);
   }
 }
 
