@@ -7,9 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -65,11 +64,26 @@ TEST_F(FilesTest, ResultCodeIsKeptUntilAskedAndThenCleared) {
     int code;
   };
   const Misuse misuses[] = {
-      {"read unopened", [] { dos::TextFile f; dos::ReadIntLine(f); }, dos::kNotOpen},
-      {"close unopened", [] { dos::RecordFile f; dos::Close(f); }, dos::kNotOpen},
+      {"read unopened",
+       [] {
+         dos::TextFile f;
+         dos::ReadIntLine(f);
+       },
+       dos::kNotOpen},
+      {"close unopened",
+       [] {
+         dos::RecordFile f;
+         dos::Close(f);
+       },
+       dos::kNotOpen},
       {"erase missing", [] { dos::Erase("gone.dat"); }, dos::kFileNotFound},
       {"erase a directory", [] { dos::Erase("SUB"); }, dos::kAccessDenied},
-      {"open a directory", [] { dos::TextFile f; dos::Reset(f, "sub"); }, dos::kAccessDenied},
+      {"open a directory",
+       [] {
+         dos::TextFile f;
+         dos::Reset(f, "sub");
+       },
+       dos::kAccessDenied},
   };
   for (const Misuse& m : misuses) {
     m.call();
@@ -99,8 +113,10 @@ TEST_F(FilesTest, WritesDecimalLinesEndingInCrLf) {
 // Whatever a line holds, reading never fails: a line without a number, and the end of the
 // file, read as 0.
 TEST_F(FilesTest, ReadsTheFirstIntegerOfEachLine) {
-  Put("odd.cfg", "12\r\n  7 blanks first\r\nabc 5\r\n\r\n-3x\n+4\r256\r\n99999999999999999999\n"
-                 "-\n8\x1A" "9\r\n");
+  Put("odd.cfg",
+      "12\r\n  7 blanks first\r\nabc 5\r\n\r\n-3x\n+4\r256\r\n99999999999999999999\n"
+      "-\n8\x1A"
+      "9\r\n");
   // Digits beyond the range wrap: 10^20 - 1 modulo 2^64.
   const std::vector<long> expected = {12, 7, 0, 0, -3, 4, 256, 7766279631452241919L, 0, 8, 0, 0};
   dos::TextFile file;
@@ -224,7 +240,8 @@ TEST_F(FilesTest, WhatIsNoRegularFileCannotBeOpened) {
   }
 }
 
-// A save goes to a new file beside the old one and takes its name only once it is whole.
+// A save goes to a new file beside the old one and takes its name only once it is whole and
+// on the disk: a disk that refuses the data at the sync has not lost the old file yet.
 // Whichever step fails, the old file stays as it was and nothing else is left in the folder.
 TEST_F(FilesTest, AFailedSaveAtAnyStepKeepsTheOldFile) {
   using platform::FileStep;
@@ -233,7 +250,8 @@ TEST_F(FilesTest, AFailedSaveAtAnyStepKeepsTheOldFile) {
     int nth;
   };
   const Case cases[] = {{FileStep::kCreate, 1}, {FileStep::kWrite, 1}, {FileStep::kWrite, 2},
-                        {FileStep::kWrite, 3},  {FileStep::kClose, 1}, {FileStep::kRename, 1}};
+                        {FileStep::kWrite, 3},  {FileStep::kFlush, 1}, {FileStep::kClose, 1},
+                        {FileStep::kRename, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(c.step) << " #" << c.nth);
     config.fileFault = {c.step, c.nth};
