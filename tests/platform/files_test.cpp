@@ -318,6 +318,59 @@ TEST_F(FilesTest, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"kelvo.cfg"});
 }
 
+// The hall of fame of an installed game is saved in the player's data folder while the game's
+// own folder, the current one, is not the player's to write: the new file is made beside the
+// one it replaces, and the current folder gets nothing, not even while the save is written.
+TEST_F(FilesTest, ASaveIntoAnotherFolderIsWrittenThere) {
+  const ScratchFolder data("kelvo-data");
+  const std::string hiscores = (data.Path() / "Hiscores.dat").string();
+  std::filesystem::permissions(
+      dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+      std::filesystem::perm_options::replace);
+  dos::RecordFile records;
+  dos::Rewrite(records, hiscores, 4);
+  dos::WriteRecord(records, "AAAA");
+  const std::vector<std::string> whileWriting = Names();
+  dos::Close(records);
+  const int closed = dos::IOResult();
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+  EXPECT_TRUE(whileWriting.empty());
+  EXPECT_EQ(closed, dos::kOk);
+  std::ifstream in(hiscores, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "AAAA");
+  EXPECT_TRUE(Names().empty());
+}
+
+// A game killed in the middle of a save leaves its unfinished file behind, named for its
+// process and its count of saves; a later game with the same process number (a container's
+// game always has the same) saves past such files and leaves them be.
+TEST_F(FilesTest, UnfinishedSavesLeftBehindDoNotStopTheNext) {
+  dos::TextFile file;
+  dos::Rewrite(file, "kelvo.cfg");
+  const std::vector<std::string> writing = Names();
+  ASSERT_EQ(writing.size(), 1u);
+  dos::WriteIntLine(file, 1);
+  dos::Close(file);
+  // The names this process's next saves would take.
+  const std::string stem = writing[0].substr(0, writing[0].rfind('.') + 1);
+  const unsigned count = std::stoul(writing[0].substr(stem.size()));
+  std::vector<std::string> expected = {"kelvo.cfg"};
+  for (unsigned next = count + 1; next <= count + 3; ++next) {
+    Put(stem + std::to_string(next), "unfinished");
+    expected.push_back(stem + std::to_string(next));
+  }
+  dos::Rewrite(file, "kelvo.cfg");
+  dos::WriteIntLine(file, 2);
+  dos::Close(file);
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_EQ(Get("kelvo.cfg"), "2\r\n");
+  std::vector<std::string> names = Names();
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
+}
+
 // A save through a symbolic link replaces the file it names; the link stays a link.
 TEST_F(FilesTest, ASaveThroughALinkReplacesWhatItNames) {
   std::filesystem::create_directory(dir / "real");
