@@ -32,13 +32,18 @@ TEST_F(BattleTest, TheBuiltInPlayerLastsIntoTheBossPhase) {
     WriteProgress(std::string("15\r\n") + c.sound + "\r\n0\r\n");
     options.seed = c.seed;
     std::string tanks, down, slots, loop;
-    Script(kIntoBattle + "bot on\nuntil activeSlots=5 playerDown=true tanksPassed=11\n");
+    // After the battle the bomber's warning waits for its OK, then the bomber approaches.
+    Script(kIntoBattle +
+           "bot on\nuntil activeSlots=5 playerDown=true tanksPassed=11\nuntil battleLoop=none\n"
+           "wait 200\nclick left 320 284\nuntil battleLoop=boss\n");
     script.AddCall(0, [&] {
       tanks = State("tanksPassed");
       down = State("playerDown");
       slots = State("activeSlots");
+      loop = State("battleLoop");
     });
     Play();
+    EXPECT_EQ(loop, "boss");
     EXPECT_EQ(slots, "5");
     EXPECT_EQ(down, "false");
     EXPECT_LT(std::stoi(tanks), 11);
@@ -59,12 +64,19 @@ TEST_F(BattleTest, APlayerWhoDoesNothingIsShotByTheFirstHelicopter) {
   EXPECT_EQ(loop, "none");
 }
 
+// Switched off the moment the battle has seen its button down, the bot lets go at once.
 TEST_F(BattleTest, TheBuiltInPlayerLetsGoWhenSwitchedOff) {
-  std::string button;
-  Script(kIntoBattle + "bot on\nwait 3000\nbot off\nwait 100\n");
-  script.AddCall(4250, [&] { button = State("mouseButton"); });
+  std::string downWhileOn, afterOff, loop;
+  Script(kIntoBattle + "bot on\nuntil mouseButton=1\nbot off\nwait 100\n");
+  script.AddCall(0, [&] { downWhileOn = State("mouseButton"); });
+  script.AddCall(100, [&] {
+    afterOff = State("mouseButton");
+    loop = State("battleLoop");
+  });
   Play();
-  EXPECT_EQ(button, "0");
+  EXPECT_EQ(downWhileOn, "1");
+  EXPECT_EQ(afterOff, "0");
+  EXPECT_EQ(loop, "battle") << "the battle still reads the mouse";
 }
 
 }  // namespace
