@@ -64,18 +64,19 @@ TEST_F(BattleTest, APlayerWhoDoesNothingIsShotByTheFirstHelicopter) {
   EXPECT_EQ(loop, "none");
 }
 
-// Switched off the moment the battle has seen its button down, the bot lets go at once.
+// The battle sees a press only once the shot's explosion is over, when the bot has already let
+// go; it aims for kBotAimMs and presses on the next target, which it holds through that
+// explosion. Switched off during that hold, it lets go at once: once the explosion is over the
+// battle reads the button up at every look.
 TEST_F(BattleTest, TheBuiltInPlayerLetsGoWhenSwitchedOff) {
   std::string downWhileOn, afterOff, loop;
-  Script(kIntoBattle + "bot on\nuntil mouseButton=1\nbot off\nwait 100\n");
-  script.AddCall(0, [&] { downWhileOn = State("mouseButton"); });
-  script.AddCall(100, [&] {
-    afterOff = State("mouseButton");
-    loop = State("battleLoop");
-  });
+  Script(kIntoBattle + "bot on\nuntil mouseButton=1\nwait 130\nbot off\nwait 200\n");
+  script.AddCall(129, [&] { downWhileOn = State("mouseButton"); });
+  for (int ms = 231; ms <= 330; ++ms) script.AddCall(ms, [&] { afterOff += State("mouseButton"); });
+  script.AddCall(330, [&] { loop = State("battleLoop"); });
   Play();
   EXPECT_EQ(downWhileOn, "1");
-  EXPECT_EQ(afterOff, "0");
+  EXPECT_EQ(afterOff, std::string(100, '0'));
   EXPECT_EQ(loop, "battle") << "the battle still reads the mouse";
 }
 
