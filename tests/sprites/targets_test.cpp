@@ -1,8 +1,10 @@
 // The targets on a battlefield of plain coloured squares: the tanks' paths and explosions, the
-// helicopters' ages, hit areas and firing, the weak points and the player being shot.
+// helicopters' start, ages, drift, hit areas and firing, the weak points and the player being shot.
 #include "sprites/targets.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -69,6 +71,23 @@ TEST_F(TargetsTest, SpawnedTanksStandOnTheHorizonInColumnsOfFour) {
     EXPECT_GE(tank.X, 60);
     EXPECT_LE(tank.X, 536);
   }
+}
+
+TEST_F(TargetsTest, SpawnedHelicoptersStartFarAndYoungAboveTheHorizonBetweenColumns120And519) {
+  rnd::SetSeed(3);
+  int least = 640, most = -1;
+  for (int i = 0; i < 4000; ++i) {
+    Helicopter helicopter{0, 0, 9, false, false};
+    SpawnHelicopter(helicopter);
+    EXPECT_TRUE(helicopter.Alive);
+    EXPECT_TRUE(helicopter.Far);
+    EXPECT_EQ(helicopter.Age, 0);
+    EXPECT_EQ(helicopter.Y, 220);
+    least = std::min<int>(least, helicopter.X);
+    most = std::max<int>(most, helicopter.X);
+  }
+  EXPECT_EQ(least, 120);
+  EXPECT_EQ(most, 519);
 }
 
 // A marker just inside the large explosion's square but outside the tank's own tells which
