@@ -131,8 +131,8 @@ int CreateTemporary(const std::string& target, std::string& temporary) {
   const fs::path path(target);
   const fs::path dir = path.parent_path();
   for (;;) {
-    const std::string name = "." + path.filename().string() + "." + std::to_string(getpid()) +
-                             "." + std::to_string(++temporaryCount);
+    const std::string name = "." + path.filename().string() + "." + std::to_string(getpid()) + "." +
+                             std::to_string(++temporaryCount);
     temporary = (dir / name).string();
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -181,12 +181,18 @@ void SyncFolderOf(const std::string& path) {
   close(fd);
 }
 
+// Puts what was written through `handle` on the disk; false when the disk refuses it, which
+// it may say only when asked to sync.
+bool Flush(std::FILE* handle) {
+  const bool flushed = std::fflush(handle) == 0;
+  return fsync(fileno(handle)) == 0 && !Faulted(platform::FileStep::kFlush) && flushed;
+}
+
 // Puts a finished write in place: its data on the disk first, then its name over the old
 // file's, so a reader (another game, the next start) sees the old file or the new one whole.
 int Commit(std::FILE* handle, const OpenFile& file) {
   bool written = !file.failed && !Faulted(platform::FileStep::kClose);
-  written = std::fflush(handle) == 0 && written;
-  written = fsync(fileno(handle)) == 0 && written;
+  written = Flush(handle) && written;
   written = std::fclose(handle) == 0 && written;
   if (!written) {
     unlink(file.temporary.c_str());
@@ -244,8 +250,8 @@ void MarkFailed(std::FILE* handle) {
 }
 
 bool WriteBytes(std::FILE* handle, const void* bytes, std::size_t count) {
-  const bool put = !Faulted(platform::FileStep::kWrite) &&
-                   std::fwrite(bytes, 1, count, handle) == count;
+  const bool put =
+      !Faulted(platform::FileStep::kWrite) && std::fwrite(bytes, 1, count, handle) == count;
   if (!put) MarkFailed(handle);
   return put;
 }

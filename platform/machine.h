@@ -11,22 +11,24 @@
 
 namespace platform {
 
-// A step of saving a file that a test makes fail, as a full disk or a quota would.
-enum class FileStep { kNone, kCreate, kWrite, kClose, kRename };
+// A step of saving a file that a test makes fail, as a full disk or a quota would. kFlush is
+// the written data being put on the disk (flushed and synced), which comes before the new file
+// takes the old one's name: a disk may say only then that it has no room.
+enum class FileStep { kNone, kCreate, kWrite, kFlush, kClose, kRename };
 struct FileFault {
   FileStep step = FileStep::kNone;
   int nth = 1;  // the nth time the run reaches that step, counted from 1
 };
 
 struct MachineConfig {
-  Host* host = nullptr;               // required; not owned
-  std::string gameDir;                // current directory of the run ("" keeps the process's)
-  std::string configDir;              // per-user configuration directory (see ConfigDir)
-  std::string saveDir;                // where the game directory's own writes go (see SaveDir)
-  std::size_t heapBytes = 384 * 1024; // size of the heap arena
-  bool mousePresent = true;           // whether the mouse driver answers its reset
-  int displayCode = 8;                // display combination code of the active display
-  std::uint32_t randomSeed = 0;       // used instead of the time of day when seedFixed is set
+  Host* host = nullptr;                // required; not owned
+  std::string gameDir;                 // current directory of the run ("" keeps the process's)
+  std::string configDir;               // per-user configuration directory (see ConfigDir)
+  std::string saveDir;                 // where the game directory's own writes go (see SaveDir)
+  std::size_t heapBytes = 384 * 1024;  // size of the heap arena
+  bool mousePresent = true;            // whether the mouse driver answers its reset
+  int displayCode = 8;                 // display combination code of the active display
+  std::uint32_t randomSeed = 0;        // used instead of the time of day when seedFixed is set
   bool seedFixed = false;
   // For tests of running out: the heap is full from this allocation on (1: from the first),
   // as if every free byte had just been taken; blocks freed later can be had again. 0: never.

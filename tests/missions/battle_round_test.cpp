@@ -1,12 +1,17 @@
 // The battle's two loops on a battlefield of plain squares: the end tests once per tick, the
-// outcome flags, the fire latch, one shot through every slot, the clean-up, ticks and the boss
-// phase across the clock's minute, hour and midnight.
+// outcome flags, the fire latch, one shot through every slot, the clean-up, the length of a
+// tick on the clock's readings across the minute, the hour and midnight, the waves, and the boss
+// phase, also across midnight.
 #include "missions/battle_round.h"
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <vector>
+
 #include "missions/time_of_day.h"
 #include "platform/clock.h"
+#include "platform/interrupts.h"
 #include "platform/keyboard.h"
 #include "tests/sprites/battlefield_fixture.h"
 
@@ -16,9 +21,86 @@ constexpr std::uint32_t kHourMs = 3600 * 1000;
 
 class BattleRoundTest : public BattlefieldTest {
  protected:
+  // What the battle showed of one tick: the reading it started at, every later reading its
+  // shooting phase took, in order, and the slots in play once its wave count was raised.
+  struct TickSeen {
+    TimeOfDay start;
+    std::vector<TimeOfDay> readings;
+    int slots = 0;
+  };
+
   // A key that ends the battle at the end of the tick it falls in.
   void KeyAt(std::uint64_t ms) { Key(ms, 'x'); }
   std::uint64_t NowMs() { return Host().NowUs() / 1000; }
+
+  // Plays the round watching every poll; a sharpshooter holds the button on a vehicle.
+  void PlayWatched(bool sharpshooter = false) {
+    ticks_.clear();
+    notYetStarted_ = HundredthsOfDay(game.tickStart);
+    Host().SetPollHook([this, sharpshooter] {
+      if (game.battleLoop != BattleLoop::Battle) return;
+      See();
+      if (sharpshooter) Aim();
+    });
+    PlayBattleRound(kIraqBattle);
+    Host().SetPollHook(nullptr);
+    // The reading that ended the last tick may come after the last poll of the battle.
+    See();
+  }
+
+  // The number of each tick (from 1) after whose advance activeSlots went up.
+  std::vector<int> RaisesAfter(int slotsAtStart) const {
+    std::vector<int> raises;
+    for (std::size_t i = 0; i < ticks_.size(); ++i) {
+      const int before = i == 0 ? slotsAtStart : ticks_[i - 1].slots;
+      if (ticks_[i].slots > before) raises.push_back(static_cast<int>(i) + 1);
+    }
+    return raises;
+  }
+
+  std::vector<TickSeen> ticks_;
+
+ private:
+  void See() {
+    const int start = HundredthsOfDay(game.tickStart);
+    if (ticks_.empty() && start == notYetStarted_) return;
+    if (ticks_.empty() || HundredthsOfDay(ticks_.back().start) != start) {
+      // Until the new tick reads the clock, the last reading is the old tick's.
+      ticks_.push_back({game.tickStart, {}, game.activeSlots});
+      staleNow_ = HundredthsOfDay(game.tickNow);
+      return;
+    }
+    std::vector<TimeOfDay>& readings = ticks_.back().readings;
+    const int now = HundredthsOfDay(game.tickNow);
+    if (now != (readings.empty() ? staleNow_ : HundredthsOfDay(readings.back())))
+      readings.push_back(game.tickNow);
+  }
+
+  // The live vehicle with the fewest advances left before it fires or gets through.
+  void Aim() {
+    int x = -1, y = -1, fewest = 1000;
+    const auto consider = [&](int advancesLeft, int vehicleX, int vehicleY) {
+      if (advancesLeft >= fewest) return;
+      fewest = advancesLeft;
+      x = vehicleX + 15;
+      y = vehicleY + 15;
+    };
+    for (int i = 0; i < game.activeSlots; ++i) {
+      const Helicopter& helicopter = game.helicopters[i];
+      if (helicopter.Alive) consider(kFiringAge + 1 - helicopter.Age, helicopter.X, helicopter.Y);
+      const Tank& tank = game.tanks[i];
+      if (tank.Alive) consider((345 - tank.Y) / 6, tank.X, tank.Y);
+    }
+    if (x < 0 || (x == aimX_ && y == aimY_)) return;
+    aimX_ = x;
+    aimY_ = y;
+    platform::SetHostPointer(x, y, kLeftButton);
+    Host().HookGaveInput();
+  }
+
+  int notYetStarted_ = 0;
+  int staleNow_ = 0;
+  int aimX_ = -1, aimY_ = -1;
 };
 
 TEST(TimeOfDayTest, ElapsedTimeRunsOnAcrossTheMinuteTheHourAndMidnight) {
@@ -26,15 +108,34 @@ TEST(TimeOfDayTest, ElapsedTimeRunsOnAcrossTheMinuteTheHourAndMidnight) {
     TimeOfDay start, now;
     std::int32_t hundredths, seconds;
   } cases[] = {
-      {{12, 0, 59, 90}, {12, 1, 0, 31}, 41, 1},
-      {{12, 59, 59, 90}, {13, 0, 0, 31}, 41, 1},
-      {{23, 59, 59, 90}, {0, 0, 0, 31}, 41, 1},
-      {{23, 59, 55, 0}, {0, 0, 3, 0}, 800, 8},
+      {{12, 0, 59, 90}, {12, 1, 0, 31}, 41, 1},         {{12, 59, 59, 90}, {13, 0, 0, 31}, 41, 1},
+      {{23, 59, 59, 90}, {0, 0, 0, 31}, 41, 1},         {{23, 59, 55, 0}, {0, 0, 3, 0}, 800, 8},
       {{0, 0, 0, 0}, {23, 59, 59, 99}, 8639999, 86399},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(HundredthsSince(c.start, c.now), c.hundredths);
     EXPECT_EQ(SecondsSince(c.start, c.now), c.seconds);
+  }
+}
+
+// A tank in the only slot gets through in the first tick; its slot's next one, spawned in the
+// second, gets through in the sixteenth, before the first helicopter fires in the twenty-second.
+TEST_F(BattleRoundTest, TheEleventhTankThroughEndsTheBattleAtTheEndOfItsTick) {
+  const struct { int passedBefore, lastTick; } cases[] = {{10, 1}, {9, 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.passedBefore);
+    StartBattlefield(platform::VirtualHost::kNoon);
+    game.activeSlots = 1;
+    game.tanksPassed = static_cast<std::uint8_t>(c.passedBefore);
+    game.tanks[0] = {100, 338, true};
+    PlayBattleRound(kIraqBattle);
+    EXPECT_EQ(game.tanksPassed, 11);
+    EXPECT_EQ(game.waveTicks, c.lastTick);
+    EXPECT_GT(HundredthsSince(game.tickStart, game.tickNow), 40) << "the tick ran to its end";
+    EXPECT_FALSE(game.playerDown);
+    EXPECT_FALSE(ReachedBossPhase());
+    // A battle lost to the tanks leaves the helicopter where it was.
+    EXPECT_TRUE(game.helicopters[0].Alive);
   }
 }
 
@@ -108,6 +209,22 @@ TEST_F(BattleRoundTest, WithoutTheMachineGunAHeldButtonFiresOnce) {
   }
 }
 
+TEST_F(BattleRoundTest, AVehicleFallsToTheFirstShotAndScoresOnceWhateverFollows) {
+  for (bool machineGun : {false, true}) {
+    SCOPED_TRACE(machineGun);
+    StartBattlefield(platform::VirtualHost::kNoon);
+    game.machineGun = machineGun;
+    game.activeSlots = 1;
+    // Held for the whole tick where the tank stands after its advance.
+    game.tanks[0] = {300, 266, true};
+    PointAt(315, 287, kLeftButton);
+    KeyAt(300);
+    PlayBattleRound(kIraqBattle);
+    EXPECT_FALSE(game.tanks[0].Alive);
+    EXPECT_EQ(game.score, 1);
+  }
+}
+
 TEST_F(BattleRoundTest, PressingAgainFiresAgain) {
   game.activeSlots = 1;
   Pointer(100, 600, 40, kLeftButton);
@@ -120,31 +237,71 @@ TEST_F(BattleRoundTest, PressingAgainFiresAgain) {
 }
 
 // Without a shot the first helicopter, spawned in the first tick, fires on its 21st advance in
-// the 22nd, after 21 ticks of at least 41 hundredths each, wherever on the clock they ran: a tick across the wrap that ended at
-// once or never would show in the battle's length.
-TEST_F(BattleRoundTest, TicksLastTheirUsualLengthAcrossTheMinuteTheHourAndMidnight) {
-  for (std::uint32_t startMs : {12 * kHourMs, 12 * kHourMs + 55'000, 13 * kHourMs - 5'000,
-                                24 * kHourMs - 5'000}) {
-    SCOPED_TRACE(startMs);
-    StartBattlefield(startMs);
+// the 22nd. The PC timer's clock steps by 5 or 6 hundredths, so a tick is eight of its steps,
+// 43 or 44 hundredths; across midnight, which comes 21 hundredths after the BIOS day's last
+// reading of 23:59:59.79, five.
+TEST_F(BattleRoundTest, ATickEndsAtTheFirstReadingMoreThanFortyHundredthsPastItsStart) {
+  const struct {
+    std::uint32_t clockMs;
+    TimeOfDay firstStart, firstEnd;
+  } cases[] = {
+      {12 * kHourMs + 63, {12, 0, 0, 3}, {12, 0, 0, 47}},   // its seventh is 39 past
+      {12 * kHourMs + 668, {12, 0, 0, 64}, {12, 0, 1, 7}},  // its eighth only 43 past
+      {12 * kHourMs + 59'657, {12, 0, 59, 63}, {12, 1, 0, 6}},
+      {13 * kHourMs - 346, {12, 59, 59, 62}, {13, 0, 0, 6}},
+      {24 * kHourMs - 340, {23, 59, 59, 63}, {0, 0, 0, 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.clockMs);
+    StartBattlefield(c.clockMs);
     game.activeSlots = 1;
-    PlayBattleRound(kIraqBattle);
+    PlayWatched();
     EXPECT_TRUE(game.playerDown);
     EXPECT_EQ(game.waveTicks, 22);
-    // The BIOS day is a tenth of a second short of 24 hours: the tick across midnight may be
-    // that much shorter.
-    EXPECT_GE(NowMs(), 21 * 410u - 100);
-    EXPECT_LT(NowMs(), 21 * 470u + 1500);
+    ASSERT_EQ(ticks_.size(), 22u);
+    EXPECT_EQ(HundredthsOfDay(ticks_[0].start), HundredthsOfDay(c.firstStart));
+    ASSERT_FALSE(ticks_[0].readings.empty());
+    EXPECT_EQ(HundredthsOfDay(ticks_[0].readings.back()), HundredthsOfDay(c.firstEnd));
+    for (std::size_t i = 0; i < ticks_.size(); ++i) {
+      SCOPED_TRACE(testing::Message() << "tick " << i + 1);
+      const TickSeen& tick = ticks_[i];
+      ASSERT_FALSE(tick.readings.empty());
+      for (std::size_t k = 0; k + 1 < tick.readings.size(); ++k)
+        EXPECT_LE(HundredthsSince(tick.start, tick.readings[k]), 40) << "reading " << k + 1;
+      EXPECT_GT(HundredthsSince(tick.start, tick.readings.back()), 40);
+    }
   }
 }
 
-TEST_F(BattleRoundTest, TheBattleEndsWhenTheFifthWaveWouldBegin) {
-  game.soundOn = false;
-  game.activeSlots = 4;
-  game.waveTicks = 48;
-  PlayBattleRound(kIraqBattle);
-  EXPECT_EQ(game.activeSlots, 5);
-  EXPECT_TRUE(ReachedBossPhase());
+// A sharpshooter with the machine gun outlives every wave; a wave is 51 ticks, and the raise
+// that would open the fifth ends the battle at the end of its tick.
+TEST_F(BattleRoundTest, TheWavesRiseEveryFiftyOneTicksAndTheFifthEndsTheBattle) {
+  const struct {
+    int slots, waveTicks;
+    std::vector<int> raisesAfter;
+  } cases[] = {
+      {1, 0, {51, 102, 153, 204}},
+      {3, 0, {51, 102}},
+      {4, 48, {3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slots);
+    StartBattlefield(platform::VirtualHost::kNoon);
+    Host().SetTimeLimitUs(600'000 * kMs);
+    game.soundOn = false;
+    game.machineGun = true;
+    game.activeSlots = static_cast<std::uint8_t>(c.slots);
+    game.waveTicks = static_cast<std::uint8_t>(c.waveTicks);
+    PlayWatched(true);
+    EXPECT_FALSE(game.playerDown);
+    EXPECT_LE(game.tanksPassed, 10);
+    EXPECT_EQ(RaisesAfter(c.slots), c.raisesAfter);
+    EXPECT_EQ(static_cast<int>(ticks_.size()), c.raisesAfter.back());
+    EXPECT_EQ(game.activeSlots, 5);
+    EXPECT_EQ(game.waveTicks, 0);
+    EXPECT_GT(HundredthsSince(game.tickStart, game.tickNow), 40) << "the tick ran to its end";
+    EXPECT_TRUE(ReachedBossPhase());
+  }
 }
 
 class BossPhaseTest : public BattleRoundTest {
@@ -153,9 +310,8 @@ class BossPhaseTest : public BattleRoundTest {
   // the second's first hundredth), so the phase's seconds are whole from its start.
   static std::uint32_t SecondJustBegun(std::uint32_t afterMs) {
     for (std::uint32_t ms = afterMs;; ms += 1000) {
-      const std::uint32_t ticks =
-          static_cast<std::uint32_t>((std::uint64_t{ms} * 1000 * 1193182 + 65536'000'000 - 1) /
-                                     65536'000'000);
+      const std::uint32_t ticks = static_cast<std::uint32_t>(
+          (std::uint64_t{ms} * 1000 * 1193182 + 65536'000'000 - 1) / 65536'000'000);
       const std::uint32_t shown = dos::TicksToTimeOfDayMs(ticks);
       if (shown % 1000 < 10) return shown + 1;
     }

@@ -7,9 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
-
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -65,11 +64,26 @@ TEST_F(FilesTest, ResultCodeIsKeptUntilAskedAndThenCleared) {
     int code;
   };
   const Misuse misuses[] = {
-      {"read unopened", [] { dos::TextFile f; dos::ReadIntLine(f); }, dos::kNotOpen},
-      {"close unopened", [] { dos::RecordFile f; dos::Close(f); }, dos::kNotOpen},
+      {"read unopened",
+       [] {
+         dos::TextFile f;
+         dos::ReadIntLine(f);
+       },
+       dos::kNotOpen},
+      {"close unopened",
+       [] {
+         dos::RecordFile f;
+         dos::Close(f);
+       },
+       dos::kNotOpen},
       {"erase missing", [] { dos::Erase("gone.dat"); }, dos::kFileNotFound},
       {"erase a directory", [] { dos::Erase("SUB"); }, dos::kAccessDenied},
-      {"open a directory", [] { dos::TextFile f; dos::Reset(f, "sub"); }, dos::kAccessDenied},
+      {"open a directory",
+       [] {
+         dos::TextFile f;
+         dos::Reset(f, "sub");
+       },
+       dos::kAccessDenied},
   };
   for (const Misuse& m : misuses) {
     m.call();
@@ -99,8 +113,10 @@ TEST_F(FilesTest, WritesDecimalLinesEndingInCrLf) {
 // Whatever a line holds, reading never fails: a line without a number, and the end of the
 // file, read as 0.
 TEST_F(FilesTest, ReadsTheFirstIntegerOfEachLine) {
-  Put("odd.cfg", "12\r\n  7 blanks first\r\nabc 5\r\n\r\n-3x\n+4\r256\r\n99999999999999999999\n"
-                 "-\n8\x1A" "9\r\n");
+  Put("odd.cfg",
+      "12\r\n  7 blanks first\r\nabc 5\r\n\r\n-3x\n+4\r256\r\n99999999999999999999\n"
+      "-\n8\x1A"
+      "9\r\n");
   // Digits beyond the range wrap: 10^20 - 1 modulo 2^64.
   const std::vector<long> expected = {12, 7, 0, 0, -3, 4, 256, 7766279631452241919L, 0, 8, 0, 0};
   dos::TextFile file;
@@ -224,7 +240,8 @@ TEST_F(FilesTest, WhatIsNoRegularFileCannotBeOpened) {
   }
 }
 
-// A save goes to a new file beside the old one and takes its name only once it is whole.
+// A save goes to a new file beside the old one and takes its name only once it is whole and
+// on the disk: a disk that refuses the data at the sync has not lost the old file yet.
 // Whichever step fails, the old file stays as it was and nothing else is left in the folder.
 TEST_F(FilesTest, AFailedSaveAtAnyStepKeepsTheOldFile) {
   using platform::FileStep;
@@ -233,7 +250,8 @@ TEST_F(FilesTest, AFailedSaveAtAnyStepKeepsTheOldFile) {
     int nth;
   };
   const Case cases[] = {{FileStep::kCreate, 1}, {FileStep::kWrite, 1}, {FileStep::kWrite, 2},
-                        {FileStep::kWrite, 3},  {FileStep::kClose, 1}, {FileStep::kRename, 1}};
+                        {FileStep::kWrite, 3},  {FileStep::kFlush, 1}, {FileStep::kClose, 1},
+                        {FileStep::kRename, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "step " << static_cast<int>(c.step) << " #" << c.nth);
     config.fileFault = {c.step, c.nth};
@@ -298,6 +316,59 @@ TEST_F(FilesTest, AFileSizeLimitFailsTheSaveAndKeepsTheOldFile) {
   EXPECT_EQ(closed, dos::kWriteFault);
   EXPECT_EQ(Get("kelvo.cfg"), "12\r\n0\r\n1\r\n");
   EXPECT_EQ(Names(), std::vector<std::string>{"kelvo.cfg"});
+}
+
+// The hall of fame of an installed game is saved in the player's data folder while the game's
+// own folder, the current one, is not the player's to write: the new file is made beside the
+// one it replaces, and the current folder gets nothing, not even while the save is written.
+TEST_F(FilesTest, ASaveIntoAnotherFolderIsWrittenThere) {
+  const ScratchFolder data("kelvo-data");
+  const std::string hiscores = (data.Path() / "Hiscores.dat").string();
+  std::filesystem::permissions(
+      dir, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec,
+      std::filesystem::perm_options::replace);
+  dos::RecordFile records;
+  dos::Rewrite(records, hiscores, 4);
+  dos::WriteRecord(records, "AAAA");
+  const std::vector<std::string> whileWriting = Names();
+  dos::Close(records);
+  const int closed = dos::IOResult();
+  std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::replace);
+  EXPECT_TRUE(whileWriting.empty());
+  EXPECT_EQ(closed, dos::kOk);
+  std::ifstream in(hiscores, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "AAAA");
+  EXPECT_TRUE(Names().empty());
+}
+
+// A game killed in the middle of a save leaves its unfinished file behind, named for its
+// process and its count of saves; a later game with the same process number (a container's
+// game always has the same) saves past such files and leaves them be.
+TEST_F(FilesTest, UnfinishedSavesLeftBehindDoNotStopTheNext) {
+  dos::TextFile file;
+  dos::Rewrite(file, "kelvo.cfg");
+  const std::vector<std::string> writing = Names();
+  ASSERT_EQ(writing.size(), 1u);
+  dos::WriteIntLine(file, 1);
+  dos::Close(file);
+  // The names this process's next saves would take.
+  const std::string stem = writing[0].substr(0, writing[0].rfind('.') + 1);
+  const unsigned count = std::stoul(writing[0].substr(stem.size()));
+  std::vector<std::string> expected = {"kelvo.cfg"};
+  for (unsigned next = count + 1; next <= count + 3; ++next) {
+    Put(stem + std::to_string(next), "unfinished");
+    expected.push_back(stem + std::to_string(next));
+  }
+  dos::Rewrite(file, "kelvo.cfg");
+  dos::WriteIntLine(file, 2);
+  dos::Close(file);
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_EQ(Get("kelvo.cfg"), "2\r\n");
+  std::vector<std::string> names = Names();
+  std::sort(names.begin(), names.end());
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(names, expected);
 }
 
 // A save through a symbolic link replaces the file it names; the link stays a link.

@@ -1,15 +1,19 @@
 // The leaders' duel played from the menu through the replay runner: the computer against
-// itself from START to the winner and into a second duel, a person aiming with the arrows and
-// throwing with Space, and each edition's story on the set-up screen.
+// itself from START to the winner and into a second duel, the winner's message for each side,
+// a person aiming with the arrows and throwing with Space, and each edition's story on the
+// set-up screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 
 #include "missions/duel_texts.h"
+#include "platform/codepage.h"
 #include "platform/graphics.h"
 #include "platform/host/screen.h"
 #include "platform/machine.h"
@@ -36,6 +40,21 @@ class DuelPlayTest : public GameRun {
       if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
     }
     return "(missing)";
+  }
+  // How many pixels differ from `line` in black on the message window's light grey at (x, y),
+  // one pixel around it included: where the line drawn alone has ink, and nowhere else.
+  int DifferingFromLine(const platform::Display& shown, int x, int y,
+                        const std::string& line) const {
+    const auto alone = TextAlone(x, y, gfx::kDefaultFont, 1, gfx::kWhite, line);
+    const int width = 8 * static_cast<int>(line.size());
+    int differing = 0;
+    for (int py = y - 1; py <= y + 8; ++py) {
+      for (int px = x - 1; px <= x + width; ++px) {
+        const int at = py * gfx::kWidth + px;
+        differing += shown.pixels[at] != (alone[at] != 0 ? gfx::kBlack : gfx::kLightGrey);
+      }
+    }
+    return differing;
   }
   std::string Hill(const std::string& file) const {
     std::string hill;
@@ -73,7 +92,7 @@ TEST_F(DuelPlayTest, EntryTradesTheExplosionsForTheLeadersSprites) {
 // its own and again runs by itself. After "Ne" the program ends: no hall of fame.
 TEST_F(DuelPlayTest, ComputerAgainstComputerPlaysToTheWinnerAndAgain) {
   Script(kToSetup + kComputerBoth + "click left 300 390\nwait 200\nstate first.txt\n" +
-         kUntilWinner + "wait 3000\nstate end1.txt\nshot end1.png\nkey Enter\nwait 500\n" +
+         kUntilWinner + "wait 3000\nstate end1.txt\nkey Enter\nwait 500\n" +
          "key a\nwait 500\nstate setup2.txt\nkey Space\nwait 200\nstate second.txt\n" +
          kUntilWinner + "wait 3000\nkey Enter\nwait 500\nkey n\nuntil exit\n");
   Play();
@@ -97,6 +116,47 @@ TEST_F(DuelPlayTest, ComputerAgainstComputerPlaysToTheWinnerAndAgain) {
   EXPECT_EQ(Field("second.txt", "iraqHuman"), "false");
   EXPECT_NE(Hill("second.txt") + Field("second.txt", "wind"),
             Hill("first.txt") + Field("first.txt", "wind"));
+}
+
+// The computer against itself to the end, the winner by the seed, and the message names the
+// side whose leader still has lives, in each edition's letters, also when he has only his last.
+TEST_F(DuelPlayTest, TheWinnersMessageNamesTheSideStillAlive) {
+  struct Winner {
+    const char* edition;
+    std::uint32_t seed;
+    bool us;
+    int livesLeft;
+    const char* lines[2];  // UTF-8
+  };
+  const Winner winners[] = {
+      {"kelvo", 1, true, 2, {"      I got him!", "America is the winner!"}},
+      {"kelvobhc", 104, true, 1, {"      I got him!", "America is the winner!"}},
+      {"kelvo", 9, false, 3, {" Alláh akbar!", "Irák zvítězil!"}},
+      {"kelvobhc", 24, false, 1, {" Allah akbar!", "Irak zvitezil!"}},
+  };
+  for (const Winner& winner : winners) {
+    SCOPED_TRACE(std::string(winner.edition) + " seed " + std::to_string(winner.seed));
+    UseEdition(winner.edition);
+    options.seed = winner.seed;
+    // The lives are set at START, so the wait for a leader without lives starts after it.
+    Script(kToSetup + kComputerBoth + "click left 300 390\nwait 200\n" + kUntilWinner +
+           "wait 3000\nstate end.txt\nwait 100\nkey Enter\nwait 500\nkey n\nuntil exit\n");
+    auto shown = std::make_shared<platform::Display>();
+    Look(3000, [shown] { *shown = platform::CurrentDisplay(); });
+    Play();
+    ASSERT_TRUE(result.ended) << result.log;
+    EXPECT_EQ(Field("end.txt", winner.us ? "iraqLives" : "usLives"), "0");
+    EXPECT_EQ(Field("end.txt", winner.us ? "usLives" : "iraqLives"),
+              std::to_string(winner.livesLeft));
+
+    // The window is centred on the longer line, its two lines 20 and 30 pixels under its top
+    // at 215 and 5 pixels in from its left side, so they start at 320 less half that width.
+    const std::string lines[2] = {platform::Utf8ToCp852(winner.lines[0]),
+                                  platform::Utf8ToCp852(winner.lines[1])};
+    const int x = 320 - 4 * static_cast<int>(std::max(lines[0].size(), lines[1].size()));
+    EXPECT_EQ(DifferingFromLine(*shown, x, 235, lines[0]), 0) << winner.lines[0];
+    EXPECT_EQ(DifferingFromLine(*shown, x, 245, lines[1]), 0) << winner.lines[1];
+  }
 }
 
 // The US president moves first with this seed. Ten Left arrows raise the aim to 0.5, twenty Up

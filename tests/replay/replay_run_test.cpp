@@ -216,6 +216,81 @@ TEST_F(ReplayRun, TraceLeavesOutTheEndOfAStoppedRun) {
   EXPECT_EQ(result.log, "0 ms tone 1000\nstopped at 30 ms\n");
 }
 
+// A state report and an `until` line: whether the line ends the wait. A condition holds only
+// as a whole line of the report, and any one of a line's conditions is enough.
+struct UntilCase {
+  const char* report;
+  const char* until;
+  bool holds;
+};
+
+void PrintTo(const UntilCase& c, std::ostream* out) {
+  *out << "\"" << c.until << "\" on \"" << c.report << "\"";
+}
+
+class Until : public ReplayRun, public ::testing::WithParamInterface<UntilCase> {};
+
+// The program ends at the key that follows the `until`; without it the time limit stops it.
+TEST_P(Until, HoldsOnlyForAWholeLineOfTheReport) {
+  options.maxTimeMs = 100;
+  const std::string report = GetParam().report;
+  const ReplayResult result = Run(
+      std::string("until ") + GetParam().until + "\nkey a\n",
+      [] {
+        while (!kbd::KeyPressed()) snd::Delay(1);
+      },
+      [report] { return report; });
+  EXPECT_EQ(result.ended, GetParam().holds);
+}
+
+const UntilCase kUntilCases[] = {
+    {"x=1\n", "x=1", true},
+    {"a=0\nx=1\nb=2\n", "x=1", true},
+    {"a=0\nx=1", "x=1", true},  // the last line without its end
+    {"x=12\n", "x=1", false},   // the value goes on
+    {"x=1\n", "x=12", false},
+    {"xy=1\n", "x=1", false},  // the name goes on
+    {"ax=1\n", "x=1", false},
+    {"name=Pilot X\n", "name=Pilot", false},  // the value goes on after a blank
+    {"X=1\n", "x=1", false},
+    {"y=1\n", "x=1", false},
+    {"", "x=1", false},
+    {"x=\n", "x=", true},
+    {"x=1\n", "x=", false},
+    {"a=b=c\n", "a=b=c", true},  // the first '=' ends the name, the rest is the value
+    {"a=b=c\n", "a=b", false},
+    {"x=1\ny=2\n", "x=1 y=2", true},
+    {"x=1\ny=2\n", "x=3 y=2", true},
+    {"x=1\ny=2\n", "x=1 y=3", true},
+    {"x=1\ny=2\n", "x=2 y=1", false},
+    {"x=12\nxy=1\n", "x=1 y=1 xy=12", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, Until, ::testing::ValuesIn(kUntilCases));
+
+// The wait starts at the line's time and looks at the state every 10 ms; the clock of what
+// follows starts at the look that found the line.
+TEST_F(ReplayRun, UntilStartsTheNextSegmentAtTheLookThatFoundTheLine) {
+  struct Case {
+    std::uint64_t lateFromUs, keyUs;
+  };
+  // Late from the start: the first look, at 20 ms, finds it. From 42 ms: the looks at 20, 30
+  // and 40 ms miss it, the one at 50 ms finds it.
+  for (const Case c : {Case{0, 25'000}, Case{42'000, 55'000}}) {
+    std::uint64_t keyUs = 0;
+    const ReplayResult result = Run(
+        "wait 20\nuntil phase=late\nwait 5\nkey a\n",
+        [&] {
+          static_cast<platform::VirtualHost&>(platform::CurrentHost()).SetPollQuantumUs(0);
+          while (!kbd::KeyPressed()) snd::Delay(1);
+          keyUs = Now();
+        },
+        [c] { return std::string("phase=") + (Now() >= c.lateFromUs ? "late" : "early") + "\n"; });
+    EXPECT_TRUE(result.ended);
+    EXPECT_EQ(keyUs, c.keyUs) << "late from " << c.lateFromUs;
+  }
+}
+
 // A text file of the screen with the given rows (counted from 1), the others blank.
 std::string Screen(const std::map<int, std::string>& rows) {
   std::string screen;

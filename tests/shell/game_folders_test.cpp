@@ -3,13 +3,18 @@
 // (started from the shipped table) when the game's folder is not the player's to write.
 #include "shell/game_folders.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <system_error>
+#include <vector>
 
 #include "tests/common/scratch_folder.h"
 
@@ -46,7 +51,75 @@ class GameFoldersTest : public ::testing::Test {
                            (root / "data" / "kelvo").string());
   }
 
+  // Finds the folders for the executable in `bin`, all paths taken from `root`, as a player
+  // who owns `root` and everything in it, in a child process of its own. Root may write any
+  // folder, so as root the child gives `root` to the user nobody and becomes that user; from
+  // within `root`, the folders above it need not be open to nobody.
+  FoundFolders FindAsPlayer(const std::string& bin) {
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) {
+      ADD_FAILURE() << "no pipe";
+      return {};
+    }
+    const pid_t child = fork();
+    if (child == 0) {
+      close(pipeFds[0]);
+      std::string sent = BecomePlayer();
+      if (sent.empty()) {
+        const FoundFolders found = FindGameFolders(bin, "config/kelvo", "data/kelvo");
+        sent = found.fault + '\0' + found.folders.gameDir + '\0' + found.folders.configDir + '\0' +
+               found.folders.saveDir;
+        for (const std::string& warning : found.warnings) sent += '\0' + warning;
+      }
+      const bool written =
+          write(pipeFds[1], sent.data(), sent.size()) == static_cast<ssize_t>(sent.size());
+      _exit(written ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    std::string received;
+    char buffer[512];
+    for (ssize_t got; (got = read(pipeFds[0], buffer, sizeof buffer)) > 0;) {
+      received.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeFds[0]);
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) != 0) {
+      ADD_FAILURE() << "the player's process did not end well";
+      return {};
+    }
+    std::vector<std::string> parts;
+    std::istringstream fields(received);
+    for (std::string part; std::getline(fields, part, '\0');) parts.push_back(part);
+    parts.resize(std::max<std::size_t>(parts.size(), 4));
+    FoundFolders found;
+    found.fault = parts[0];
+    found.folders = {parts[1], parts[2], parts[3]};
+    found.warnings.assign(parts.begin() + 4, parts.end());
+    return found;
+  }
+
   fs::path root;
+
+ private:
+  static constexpr uid_t kNobody = 65534;
+
+  // In the child: moves into `root` and, as root, gives it to nobody and becomes nobody. Why
+  // it cannot, or empty.
+  std::string BecomePlayer() const {
+    if (chdir(root.c_str()) != 0) return "cannot enter " + root.string();
+    if (geteuid() != 0) return "";
+    std::error_code ec;
+    bool given = lchown(".", kNobody, kNobody) == 0;
+    for (const auto& entry : fs::recursive_directory_iterator(".", ec)) {
+      given = lchown(entry.path().c_str(), kNobody, kNobody) == 0 && given;
+    }
+    if (ec || !given) return "cannot give " + root.string() + " to user " + std::to_string(kNobody);
+    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
+      return "cannot become user " + std::to_string(kNobody);
+    }
+    return "";
+  }
 };
 
 TEST_F(GameFoldersTest, DataBesideTheExecutableIsTheGameDirectoryAndKeepsTheHallOfFame) {
@@ -84,15 +157,19 @@ TEST_F(GameFoldersTest, InstalledGameKeepsItsHallOfFameInThePlayersDataFolder) {
   EXPECT_EQ(Read(own), "my table");
 }
 
+// A player who may not write the game's folder keeps the hall of fame in the data folder,
+// started from the table in the game's folder.
 TEST_F(GameFoldersTest, UnwritableGameDirectoryMovesTheHallOfFame) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any folder";
   Write(root / "game" / "EGAVGA.BGI", "driver");
+  Write(root / "game" / "Hiscores.dat", "shipped table");
   fs::permissions(root / "game", fs::perms::owner_read | fs::perms::owner_exec,
                   fs::perm_options::replace);
-  const FoundFolders found = Find(root / "game");
+  const FoundFolders found = FindAsPlayer("game");
   ASSERT_EQ(found.fault, "");
-  EXPECT_EQ(found.folders.gameDir, (root / "game").string());
-  EXPECT_EQ(found.folders.saveDir, (root / "data" / "kelvo").string());
+  EXPECT_EQ(found.folders.gameDir, "game");
+  EXPECT_EQ(found.folders.saveDir, "data/kelvo");
+  EXPECT_TRUE(found.warnings.empty());
+  EXPECT_EQ(Read(root / "data" / "kelvo" / "Hiscores.dat"), "shipped table");
 }
 
 TEST_F(GameFoldersTest, MissingDataAndUncreatableFoldersAreNamed) {

@@ -6,10 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game_run.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
-#include "sprites/game_state_fields.h"
-#include "game_run.h"
 
 namespace {
 
@@ -105,11 +104,11 @@ TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
        "wait 1000\nkey Enter\nwait 500\nkey n\n",
        "3", "false", "2"},
       {"machine gun", "15\r\n1\r\n0\r\n",
-       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
-       "1", "true", "0"},
+       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n", "1",
+       "true", "0"},
       {"menu cheat", "15\r\n1\r\n0\r\n",
-       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n",
-       "1", "false", "3"},
+       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n", "1",
+       "false", "3"},
   };
   for (const auto& c : cases) {
     WriteProgress(c.progressFile);
@@ -146,14 +145,30 @@ TEST_F(MainLineTest, EachRunStartsFromAFreshRecord) {
 }
 
 // Each field of the record, in its order, then the mouse layer's variables; a record or an
-// array gives its lines one after another under the field's name.
+// array gives its lines one after another under the field's name. Scripts wait on these names
+// (`until crosshairX=320`), so they are written out here: a field renamed, dropped or moved in
+// the record's list changes what the scripts see.
 TEST_F(MainLineTest, StateReportNamesEveryFieldOnce) {
+  const std::vector<std::string> fields = {
+      // Settings and progress.
+      "soundOn", "machineGun", "crosshairColour", "progress", "mission", "lastKey",
+      // Battle.
+      "score", "tanksPassed", "activeSlots", "waveTicks", "weakPointsLeft", "playerDown",
+      "buttonReleased", "battleLoop", "counter", "tickStart", "tickNow", "tanks", "helicopters",
+      "weakPoints", "ejectLever",
+      // Crosshair.
+      "crosshairX", "crosshairY", "crosshairSave",
+      // Sprite buffers.
+      "groundSprite", "flyerSprite", "flyerBigSprite", "smallBlastSprite", "blastSprite",
+      "smallFlashSprite", "bigFlashSprite", "wideSprite", "missileImage", "iraqLeaderSprite",
+      "usLeaderSprite", "corpseSprite", "grenadeSprite",
+      // Leaders' duel.
+      "iraqLives", "usLives", "wind", "usPower", "iraqPower", "usLeaderX", "iraqLeaderX",
+      "grenadeX", "grenadeY", "usAngle", "iraqAngle", "iraqHuman", "usHuman", "usTurn",
+      "grenadeBurst", "leaderHit", "hillPoints", "iraqHumanBox", "usHumanBox", "startButton",
+      // The mouse layer.
+      "mouseX", "mouseY", "mouseButton", "pointerShown"};
   Play();
-  std::vector<std::string> fields;
-  VisitGameStateFields(game, [&fields](const char* name, const auto&) { fields.push_back(name); });
-  for (const char* name : {"mouseX", "mouseY", "mouseButton", "pointerShown"}) {
-    fields.push_back(name);
-  }
   const std::string report = options.program.state();
   std::vector<std::string> reported;
   std::istringstream lines(report);

@@ -1,8 +1,10 @@
 // The targets on a battlefield of plain coloured squares: the tanks' paths and explosions, the
-// helicopters' ages, hit areas and firing, the weak points and the player being shot.
+// helicopters' start, ages, drift, hit areas and firing, the weak points and the player being shot.
 #include "sprites/targets.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "platform/graphics.h"
 #include "platform/random.h"
@@ -71,6 +73,23 @@ TEST_F(TargetsTest, SpawnedTanksStandOnTheHorizonInColumnsOfFour) {
   }
 }
 
+TEST_F(TargetsTest, SpawnedHelicoptersStartFarAndYoungAboveTheHorizonBetweenColumns120And519) {
+  rnd::SetSeed(3);
+  int least = 640, most = -1;
+  for (int i = 0; i < 4000; ++i) {
+    Helicopter helicopter{0, 0, 9, false, false};
+    SpawnHelicopter(helicopter);
+    EXPECT_TRUE(helicopter.Alive);
+    EXPECT_TRUE(helicopter.Far);
+    EXPECT_EQ(helicopter.Age, 0);
+    EXPECT_EQ(helicopter.Y, 220);
+    least = std::min<int>(least, helicopter.X);
+    most = std::max<int>(most, helicopter.X);
+  }
+  EXPECT_EQ(least, 120);
+  EXPECT_EQ(most, 519);
+}
+
 // A marker just inside the large explosion's square but outside the tank's own tells which
 // square was filled with the ground again.
 TEST_F(TargetsTest, TheLargeExplosionOnlyWhereItFitsOnTheGround) {
@@ -78,7 +97,7 @@ TEST_F(TargetsTest, TheLargeExplosionOnlyWhereItFitsOnTheGround) {
     int x, y;
     bool large;
   } cases[] = {{100, 281, true}, {100, 280, false}, {100, 325, false}, {15, 300, false},
-               {16, 300, true}, {493, 300, true}, {494, 300, false}, {100, 324, true}};
+               {16, 300, true},  {493, 300, true},  {494, 300, false}, {100, 324, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
     DrawBattlefield();
@@ -117,6 +136,29 @@ TEST_F(TargetsTest, AHelicopterRisesSmallComesNearAtTenAndFiresAtTwentyOne) {
   EXPECT_EQ(Pixel(next.X - 15, next.Y - 15), kFiringColour);
 }
 
+// Beside the middle band a helicopter drifts away from it three pixels an advance, far and near
+// alike; in the band, its edges included, it keeps its column.
+TEST_F(TargetsTest, HelicoptersDriftOutwardsBesideTheMiddleBandAndKeepTheirColumnInIt) {
+  const struct {
+    int startX, step;
+  } cases[] = {{120, -3}, {239, -3}, {240, 0}, {310, 0}, {380, 0}, {381, 3}, {519, 3}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.startX);
+    DrawBattlefield();
+    Helicopter helicopter{static_cast<std::int16_t>(c.startX), 220, 0, true, true};
+    for (int advance = 1; advance <= 20; ++advance) {
+      AdvanceHelicopter(helicopter, "apacstr.oso");
+      ASSERT_EQ(helicopter.X, c.startX + advance * c.step) << advance;
+      if (helicopter.Far) {
+        EXPECT_EQ(Pixel(helicopter.X, helicopter.Y), kFlyerColour) << advance;
+      } else {
+        EXPECT_EQ(Pixel(helicopter.X - 15, helicopter.Y - 15), kNearFlyerColour) << advance;
+      }
+    }
+    EXPECT_FALSE(game.playerDown);
+  }
+}
+
 TEST_F(TargetsTest, AFiringPictureThatCannotBeReadLeavesTheNearOneAndStillFires) {
   std::filesystem::remove(dir_ / "apacstr.oso");
   Helicopter helicopter{300, 212, 20, true, false};
@@ -138,8 +180,8 @@ TEST_F(TargetsTest, HitAreasAreTheSquareWhileFarAndTheWholePictureOnceNear) {
     bool far;
     int x, y;
     bool hit;
-  } cases[] = {{true, 200, 200, true},  {true, 229, 229, true},  {true, 230, 215, false},
-               {true, 199, 215, false}, {true, 186, 186, false}, {false, 185, 185, true},
+  } cases[] = {{true, 200, 200, true},  {true, 229, 229, true},   {true, 230, 215, false},
+               {true, 199, 215, false}, {true, 186, 186, false},  {false, 185, 185, true},
                {false, 244, 244, true}, {false, 245, 215, false}, {false, 184, 215, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.far << " " << c.x << "," << c.y);

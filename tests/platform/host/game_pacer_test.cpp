@@ -1,6 +1,7 @@
 // Game time and input as the window and the page pace them, on a host clock the test moves: input
 // given at whole milliseconds, a short click held down long enough to be seen, and the idle
-// poll's jump to the clock's next step or to input due before it.
+// poll's jump to the clock's next step or to input due before it, and the most busy polls run
+// ahead of the clock.
 #include "platform/host/game_pacer.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/clock.h"
 #include "platform/host/host.h"
 #include "platform/keystroke.h"
+#include "platform/host/screen.h"
 #include "tests/platform/service_run.h"
 
 namespace platform {
@@ -34,6 +36,7 @@ class FakeHost final : public PacedHost {
   }
   void PresentChanged() override {}
   void WaitUntil(std::uint64_t untilUs, bool forInput) override {
+    waits.push_back(untilUs);
     while (const auto wake = pacer.WakeUs(clockUs, untilUs, forInput)) {
       clockUs = keyArrivesUs ? std::min(*wake, std::max(clockUs, *keyArrivesUs)) : *wake;
       PumpEvents();
@@ -48,12 +51,23 @@ class FakeHost final : public PacedHost {
     pacer.Poll(kStartOfDayMs);
     pacer.Settle();
   }
+  // Polls until one lets time jump; the game time it jumped from, or none if no poll of a
+  // hundred did.
+  std::optional<std::uint64_t> PollUntilJump() {
+    for (int i = 0; i < 100; ++i) {
+      const std::uint64_t before = pacer.NowUs();
+      Poll();
+      if (pacer.NowUs() - before != kPollQuantumUs) return before;
+    }
+    return std::nullopt;
+  }
 
   static constexpr std::uint32_t kStartOfDayMs = 12 * 3600 * 1000;
   GamePacer pacer{*this};
   std::uint64_t clockUs = 0;
   std::optional<std::uint64_t> keyArrivesUs;
   std::vector<Given> given;
+  std::vector<std::uint64_t> waits;  // until when each wait was asked to last
 };
 
 class GamePacerTest : public ServiceRun {
@@ -96,36 +110,85 @@ TEST_F(GamePacerTest, AShortClickIsHeldDownLongEnoughToBeSeen) {
   }
 }
 
-// After a row of idle polls the next one jumps: to the clock's next step, or to the whole
-// millisecond of an input that comes before it.
+// After a row of idle polls the next one jumps, and the host sleeps until then: to the clock's
+// next step, or to the whole millisecond of an input that comes before it, waking as it comes.
 TEST_F(GamePacerTest, AnIdlePollJumpsToTheClockStepOrToInput) {
+  // The run's first poll is news; the row of idle ones follows it.
+  constexpr std::uint64_t kRowEndsUs = (kIdlePollsBeforeJump + 1) * kPollQuantumUs;
+  const std::uint64_t step = dos::NextTickUs(FakeHost::kStartOfDayMs, kRowEndsUs);
+  ASSERT_GT(step, 6'000u);  // the keys below come before the clock steps
   const struct {
     const char* name;
     std::optional<std::uint64_t> keyArrivesUs;
-  } cases[] = {{"nothing comes", std::nullopt}, {"a key comes", 5'500}};
+    std::uint64_t jumpsToUs, clockUs;
+    std::vector<std::uint64_t> givenAtMs;
+  } cases[] = {
+      {"nothing comes", std::nullopt, step, step, {}},
+      {"a key within a millisecond", 5'500, 6'000, 5'500, {6}},
+      {"a key at a whole millisecond", 5'000, 5'000, 5'000, {5}},
+  };
   for (const auto& c : cases) {
     FakeHost host;
     host.keyArrivesUs = c.keyArrivesUs;
-    int polls = 0;
-    std::uint64_t before = 0;
-    do {
-      before = host.pacer.NowUs();
+    EXPECT_EQ(host.PollUntilJump(), kRowEndsUs) << c.name;
+    EXPECT_EQ(host.pacer.NowUs(), c.jumpsToUs) << c.name;
+    EXPECT_EQ(host.clockUs, c.clockUs) << c.name;
+    std::vector<std::uint64_t> givenAtMs;
+    for (const auto& given : host.given) givenAtMs.push_back(given.atMs);
+    EXPECT_EQ(givenAtMs, c.givenAtMs) << c.name;
+  }
+}
+
+// A tap's release is due once its press has been given for the shortest click: a jump before
+// then stops at the clock's step, and the next one goes to the release.
+TEST_F(GamePacerTest, AnIdlePollJumpsToTheReleaseOfATap) {
+  fake.pacer.QueueButton(0, true, false);
+  fake.pacer.QueueButton(0, false, true);
+  // The press is given at the tenth poll, and the poll after it is news.
+  constexpr std::uint64_t kRowEndsUs = (10 + 1 + kIdlePollsBeforeJump) * kPollQuantumUs;
+  constexpr std::uint64_t kReleaseUs = 1'000 + GamePacer::kShortestClickUs;
+  const std::uint64_t step = dos::NextTickUs(FakeHost::kStartOfDayMs, kRowEndsUs);
+  ASSERT_LT(step, kReleaseUs);
+  ASSERT_GT(dos::NextTickUs(FakeHost::kStartOfDayMs, step), kReleaseUs);
+  EXPECT_EQ(fake.PollUntilJump(), kRowEndsUs);
+  EXPECT_EQ(fake.pacer.NowUs(), step);
+  EXPECT_EQ(fake.clockUs, step);
+  ASSERT_EQ(fake.given.size(), 1u);
+  EXPECT_EQ(fake.given[0].kind, QueuedInput::Kind::kPress);
+
+  EXPECT_EQ(fake.PollUntilJump(), step + kIdlePollsBeforeJump * kPollQuantumUs);
+  EXPECT_EQ(fake.pacer.NowUs(), kReleaseUs);
+  EXPECT_EQ(fake.clockUs, kReleaseUs);
+  ASSERT_EQ(fake.given.size(), 2u);
+  EXPECT_EQ(fake.given[1].kind, QueuedInput::Kind::kRelease);
+  EXPECT_EQ(fake.given[1].atMs, kReleaseUs / 1000);
+}
+
+// A game that draws at every poll runs ahead of the host's clock by at most kMostAheadUs: the
+// poll that would pass it waits until the clock reaches its game time, whatever input comes
+// meanwhile, and no poll waits before. A game behind the clock catches up without waiting.
+TEST_F(GamePacerTest, BusyPollsRunAheadOfTheClockNoFurtherThanTheLimit) {
+  const struct {
+    const char* name;
+    std::uint64_t clockStartsUs;
+    std::optional<std::uint64_t> keyArrivesUs;
+    std::vector<std::uint64_t> waits;
+  } cases[] = {
+      {"the clock moves only in waits", 0, std::nullopt, {2'100, 4'200, 6'300, 8'400}},
+      {"a key comes during a wait", 0, 1'000, {2'100, 4'200, 6'300, 8'400}},
+      {"the game is behind the clock", 7'000, std::nullopt, {9'100}},
+  };
+  for (const auto& c : cases) {
+    FakeHost host;
+    host.clockUs = c.clockStartsUs;
+    host.keyArrivesUs = c.keyArrivesUs;
+    for (int i = 0; i < 100; ++i) {
+      Touch();
       host.Poll();
-      ++polls;
-    } while (host.pacer.NowUs() - before == kPollQuantumUs);
-    // The run's first poll is news; the row of idle ones follows it.
-    EXPECT_EQ(polls, kIdlePollsBeforeJump + 2) << c.name;
-    const std::uint64_t step = dos::NextTickUs(FakeHost::kStartOfDayMs, before);
-    if (c.keyArrivesUs) {
-      ASSERT_GT(step, 6'000u);  // the key comes before the clock steps
-      EXPECT_EQ(host.pacer.NowUs(), 6'000u) << c.name;
-      ASSERT_EQ(host.given.size(), 1u) << c.name;
-      EXPECT_EQ(host.given[0].atMs, 6u) << c.name;
-    } else {
-      EXPECT_EQ(host.pacer.NowUs(), step) << c.name;
-      EXPECT_TRUE(host.given.empty()) << c.name;
+      ASSERT_LE(host.pacer.NowUs(), host.clockUs + GamePacer::kMostAheadUs) << c.name;
     }
-    EXPECT_GE(host.clockUs, host.pacer.NowUs() - GamePacer::kMostAheadUs) << c.name;
+    EXPECT_EQ(host.pacer.NowUs(), 10'000u) << c.name;
+    EXPECT_EQ(host.waits, c.waits) << c.name;
   }
 }
 
