@@ -46,6 +46,10 @@ EM_JS(void, KelvoPageToggleFullscreen, (), { Module.kelvoPage.toggleFullscreen()
 
 EM_JS(void, KelvoPageEnded, (int code), { Module.kelvoPage.ended(code); });
 
+EM_JS(void, KelvoKeyGiven, (int ch, int scan), {
+  if (typeof globalThis.kelvoKeyGiven === "function") globalThis.kelvoKeyGiven(ch, scan);
+});
+
 EM_JS(void, KelvoPageEditionText, (char* text, int bytes), {
   stringToUTF8(String(Module.kelvoPage.edition || "kelvo"), text, bytes);
 });
@@ -177,9 +181,13 @@ class WebHost final : public Host, private PacedHost {
   }
 
  private:
-  // For the pacer: the page's time, its events and the waits that hand it the thread.
+  // For the pacer: the page's time, its events, the waits that hand it the thread, and the
+  // keystrokes it gives, shown to a test that asks (see web_host.h).
   std::uint64_t ClockUs() override { return PageUs(); }
   void PresentChanged() override { PresentIfDue(true); }
+  void Giving(const QueuedInput& input, std::uint64_t /*atMs*/) override {
+    if (input.kind == QueuedInput::Kind::kKey) KelvoKeyGiven(input.key.Char, input.key.Scan);
+  }
 
   // Microseconds of the page's time since the run started; never backwards, even by rounding.
   std::uint64_t PageUs() {

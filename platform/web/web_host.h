@@ -6,6 +6,10 @@
 // The page (page/kelvo_page.js) hands the module an object `kelvoPage` that owns the DOM: it
 // queues input events, draws presented frames, plays the speaker and shows messages. The host
 // only calls it; nothing in the page calls into the game while it waits.
+//
+// Each keystroke given to the keyboard buffer is also handed to `globalThis.kelvoKeyGiven(char,
+// scan)` when the page's window has such a function (the page itself defines none): how a test
+// in a browser sees what its keys became, in the order and at the moment the game gets them.
 #pragma once
 
 #include <functional>

@@ -213,13 +213,25 @@ class Page {
     await this.mouse("mouseReleased", x, y, button);
   }
 
-  // ---- keys: `key` and `code` as the DOM names them, `text` what the key types
-  async key(key, code, text = "", keyCode = 0) {
-    const common = { key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
-    await this.send("Input.dispatchKeyEvent",
-                    { type: text ? "keyDown" : "rawKeyDown", text, unmodifiedText: text,
-                      ...common });
-    await this.send("Input.dispatchKeyEvent", { type: "keyUp", ...common });
+  // ---- keys: `key` and `code` as the DOM names them, `text` what the key types, `modifiers`
+  // the protocol's bits of the keys held with it (1 Alt, 2 Ctrl, 4 Meta, 8 Shift), `keypad` for
+  // a key of the numeric keypad
+  keyDown(key, code, text = "", keyCode = 0, { modifiers = 0, keypad = false } = {}) {
+    return this.send("Input.dispatchKeyEvent", {
+      type: text ? "keyDown" : "rawKeyDown", key, code, text, unmodifiedText: text,
+      windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, modifiers,
+      isKeypad: keypad });
+  }
+
+  keyUp(key, code, keyCode = 0, { modifiers = 0, keypad = false } = {}) {
+    return this.send("Input.dispatchKeyEvent", {
+      type: "keyUp", key, code, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode,
+      modifiers, isKeypad: keypad });
+  }
+
+  async key(key, code, text = "", keyCode = 0, options = {}) {
+    await this.keyDown(key, code, text, keyCode, options);
+    await this.keyUp(key, code, keyCode, options);
   }
 }
 

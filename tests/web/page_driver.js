@@ -90,6 +90,43 @@ async function key(page, name) {
   return page.key(name, `Key${upper}`, name, upper.charCodeAt(0));
 }
 
+// The modifier keys a person holds down with another, as the browser tells them: key, code,
+// Windows key code and the DevTools bit.
+const MODIFIER_KEYS = {
+  Alt: ["Alt", "AltLeft", 18, 1],
+  Control: ["Control", "ControlLeft", 17, 2],
+  Shift: ["Shift", "ShiftLeft", 16, 8],
+};
+
+// A key typed as a person types it: the modifiers `held` go down first and come up last, each
+// an event of its own; `keypad` for a key of the numeric keypad.
+async function typeKey(page, { key, code, text = "", keyCode = 0, held = [], keypad = false }) {
+  let modifiers = 0;
+  for (const name of held) {
+    const [modifierKey, modifierCode, modifierKeyCode, bit] = MODIFIER_KEYS[name];
+    modifiers |= bit;
+    await page.keyDown(modifierKey, modifierCode, "", modifierKeyCode, { modifiers });
+  }
+  await page.key(key, code, text, keyCode, { modifiers, keypad });
+  for (const name of [...held].reverse()) {
+    const [modifierKey, modifierCode, modifierKeyCode, bit] = MODIFIER_KEYS[name];
+    modifiers &= ~bit;
+    await page.keyUp(modifierKey, modifierCode, modifierKeyCode, { modifiers });
+  }
+}
+
+// A key down and up as KeyboardEvents dispatched on the focused element, with `init` as the
+// browser would fill it in: for keys that the DevTools input cannot type, such as AltGr, which
+// its modifier bits lack.
+function dispatchKey(page, init) {
+  return page.evaluate(`(() => {
+    const init = { ...${JSON.stringify(init)}, bubbles: true, cancelable: true };
+    const target = document.activeElement || document.body;
+    target.dispatchEvent(new KeyboardEvent("keydown", init));
+    target.dispatchEvent(new KeyboardEvent("keyup", init));
+  })()`);
+}
+
 // Resolves once `predicate(pixels)` holds for the canvas, polling; rejects after `ms` with the
 // last pixels attached to the error.
 async function waitForScreen(page, predicate, ms, what) {
@@ -236,6 +273,6 @@ function rgbAt(pixels, x, y) {
   return (pixels.rgb[i] << 16) | (pixels.rgb[i + 1] << 8) | pixels.rgb[i + 2];
 }
 
-module.exports = { serve, launch, newPage, screenPixels, pageSpot, moveTo, click, key,
-                   waitForScreen, waitForState, startGame, readPng, writePng, difference, rgbAt,
-                   sleep };
+module.exports = { serve, launch, newPage, screenPixels, pageSpot, moveTo, click, key, typeKey,
+                   dispatchKey, waitForScreen, waitForState, startGame, readPng, writePng,
+                   difference, rgbAt, sleep };

@@ -5,7 +5,7 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const { execFileSync } = require("node:child_process");
+const { spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
@@ -24,23 +24,34 @@ const SETTINGS_BUTTON = [144, 250];
 const LIGHT_RED_SQUARE = [355, 222];
 const LIGHT_RED = 12;
 
-// Runs the desktop game through the replay runner; `lines` may name shots, which come back
-// read, by name. The progress file, when given, is the run's starting one.
-function replay(name, lines, { program = "kelvo", progress = null } = {}) {
+// Runs the desktop game through the replay runner; `lines` may name shots and state reports,
+// which come back read, by name: a shot as its pixels, a report as its fields. The progress
+// file, when given, is the run's starting one. A run that `stops` leaves the game waiting until
+// the runner's time limit stops it; any other run ends the game.
+function replay(name, lines, { program = "kelvo", progress = null, stops = false } = {}) {
   const folder = path.join(shots, `replay-${name}`);
   const config = path.join(folder, "config");
   fs.mkdirSync(config, { recursive: true });
   if (progress) fs.writeFileSync(path.join(config, "kelvo.cfg"), progress);
   const script = path.join(folder, "script.txt");
   fs.writeFileSync(script, lines.join("\n") + "\n");
-  execFileSync(replayProgram, ["--program", program, "--config-dir", config, script],
-               { cwd: folder, stdio: ["ignore", "pipe", "pipe"] });
-  const pictures = {};
+  const run = spawnSync(replayProgram, ["--program", program, "--config-dir", config, script],
+                        { cwd: folder, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+  assert.equal(run.status, stops ? 3 : 0, `the runner's ${name}: ${run.stdout}${run.stderr}`);
+  const looks = {};
   for (const line of lines) {
     const shot = /^shot (\S+)\.png$/.exec(line);
-    if (shot) pictures[shot[1]] = driver.readPng(path.join(folder, `${shot[1]}.png`));
+    if (shot) looks[shot[1]] = driver.readPng(path.join(folder, `${shot[1]}.png`));
+    const state = /^state (\S+)\.txt$/.exec(line);
+    if (state) {
+      const text = fs.readFileSync(path.join(folder, `${state[1]}.txt`), "utf8");
+      looks[state[1]] = Object.fromEntries(text.split("\n").filter(Boolean).map((field) => {
+        const at = field.indexOf("=");
+        return [field.slice(0, at), field.slice(at + 1)];
+      }));
+    }
   }
-  return pictures;
+  return looks;
 }
 
 // The desktop's screens: the title once drawn whole, the menu after it, the settings window
@@ -155,6 +166,91 @@ describe("the page plays as the desktop does", () => {
     await playToMenu(page, { name: "bhc", title: desktop.bhcTitle, menu: desktop.bhcMenu },
                      server.url, "kelvobhc");
     assert.equal(await page.evaluate("document.title"), "Kelvo BHC");
+  });
+});
+
+// The keys the game reads, each by its name in the runner's scripts and as the browser tells it
+// (key, code, text, Windows key code, the modifiers held, the keypad). Ctrl+K comes first: at the
+// start it opens the machine gun's question, which reads every other key and acts on none of
+// them until Esc or Enter answers it, and those two come last.
+const TYPED = [
+  ["Ctrl+K", { key: "k", code: "KeyK", keyCode: 75, held: ["Control"] }],
+  ["Up", { key: "ArrowUp", code: "ArrowUp", keyCode: 38 }],
+  ["Down", { key: "ArrowDown", code: "ArrowDown", keyCode: 40 }],
+  ["Left", { key: "ArrowLeft", code: "ArrowLeft", keyCode: 37 }],
+  ["Right", { key: "ArrowRight", code: "ArrowRight", keyCode: 39 }],
+  ["Space", { key: " ", code: "Space", text: " ", keyCode: 32 }],
+  ["Backspace", { key: "Backspace", code: "Backspace", keyCode: 8 }],
+  ["Tab", { key: "Tab", code: "Tab", keyCode: 9 }],
+  ["Shift+Tab", { key: "Tab", code: "Tab", keyCode: 9, held: ["Shift"] }],
+  ["F1", { key: "F1", code: "F1", keyCode: 112 }],
+  ["F5", { key: "F5", code: "F5", keyCode: 116 }],
+  ["Alt+J", { key: "j", code: "KeyJ", keyCode: 74, held: ["Alt"] }],
+  ["X", { key: "X", code: "KeyX", text: "X", keyCode: 88, held: ["Shift"] }],
+  // The key of 2 on a Czech layout.
+  ["ě", { key: "ě", code: "Digit2", text: "ě", keyCode: 50 }],
+  // The keypad's 4 with Num Lock off, then on.
+  ["Left", { key: "ArrowLeft", code: "Numpad4", keyCode: 37, keypad: true }],
+  ["4", { key: "4", code: "Numpad4", text: "4", keyCode: 100, keypad: true }],
+  // Dispatched on the page: Chromium's renderer goes away on an Alt+F4 typed through DevTools,
+  // and DevTools has no AltGr, which some systems report together with Alt.
+  ["Alt+F4", { dispatched: { key: "F4", code: "F4", altKey: true } }],
+  ["@", { dispatched: { key: "@", code: "KeyV", altKey: true, modifierAltGraph: true } }],
+  ["Esc", { key: "Escape", code: "Escape", keyCode: 27 }],
+  ["Enter", { key: "Enter", code: "Enter", text: "\r", keyCode: 13 }],
+];
+
+// The codes the game reads of key `name` typed in the runner: the start reads a key typed during
+// the logo whole, so its last code stays in the game's lastKey; the title reads one code of the
+// same key typed again, its first, which is 0 for an extended key. (The machine gun's question
+// that Ctrl+K opens reads the second one without keeping it.)
+function runnerCodes(name, index) {
+  const looks = replay(`key-${index}`, ["wait 1000", `key ${name}`, "wait 500", "state whole.txt",
+                                         `key ${name}`, "wait 500", "state first.txt"],
+                       { stops: true });
+  const last = Number(looks.whole.lastKey);
+  const first = Number(looks.first.lastKey);
+  if (first === 0) return [0, last];
+  assert.equal(last, first, `the runner's ${name}: a character read twice`);
+  return [first];
+}
+
+// The codes the game reads of a keystroke: its character, or 0 and the scan code after it.
+function codesOf([char, scan]) {
+  return char === 0 ? [0, scan] : [char];
+}
+
+// The red of the logo's first line, which the logo draws once it has thrown away the keys typed
+// before it.
+const LOGO_RED = [95, 119, 0xAA0000];
+
+describe("the keys the game reads", () => {
+  test("typed on the page, each reaches the game as the runner's key of the same name",
+       { timeout: 60000 }, async () => {
+    const expected = TYPED.map(([name], i) => `${name}: ${runnerCodes(name, i).join(" ")}`);
+    const { question } = replay("question", ["wait 1000", "key Ctrl+K", "wait 1000",
+                                             "shot question.png"], { stops: true });
+    const page = await driver.newPage(browser);
+    await page.addScriptBeforeLoad(
+      "globalThis.given = []; globalThis.kelvoKeyGiven = (char, scan) => given.push([char, scan]);");
+    await driver.startGame(page, server.url);
+    const [x, y, red] = LOGO_RED;
+    await driver.waitForScreen(page, (pixels) => driver.rgbAt(pixels, x, y) === red, 10000,
+                               "the logo");
+    const named = (keys) => keys.map((key, i) => `${TYPED[i] ? TYPED[i][0] : "more"}: ` +
+                                                 codesOf(key).join(" "));
+    for (const [i, [name, typed]] of TYPED.entries()) {
+      if (typed.dispatched) {
+        await driver.dispatchKey(page, typed.dispatched);
+      } else {
+        await driver.typeKey(page, typed);
+      }
+      const given = await page.waitFor(`given.length > ${i} && given`, 5000,
+                                       `gave the game ${name}`);
+      assert.deepEqual(named(given), expected.slice(0, given.length));
+      if (name === "Ctrl+K") await expectScreen(page, question, "question", 5000);
+    }
+    assert.deepEqual(named(await page.evaluate("given")), expected);
   });
 });
 
