@@ -10,41 +10,6 @@ namespace replay {
 
 namespace {
 
-// PC scan codes of the letter keys A..Z, which Ctrl+ and Alt+ keys carry.
-constexpr std::array<std::uint8_t, 26> kLetterScan = {30, 48, 46, 32, 18, 33, 34, 35, 23,
-                                                      36, 37, 38, 50, 49, 24, 25, 16, 19,
-                                                      31, 20, 22, 47, 17, 45, 21, 44};
-
-// Extended codes of F1..F12, plain and with Shift, Ctrl and Alt.
-constexpr std::array<std::uint8_t, 12> kFunction = {kbd::kF1, kbd::kF2,  kbd::kF3,  kbd::kF4,
-                                                    kbd::kF5, kbd::kF6,  kbd::kF7,  kbd::kF8,
-                                                    kbd::kF9, kbd::kF10, kbd::kF11, kbd::kF12};
-constexpr std::array<std::uint8_t, 12> kShiftFunction = {84, 85, 86, 87, 88,  89,
-                                                         90, 91, 92, 93, 135, 136};
-constexpr std::array<std::uint8_t, 12> kCtrlFunction = {94,  95,  96,  97,  98,  99,
-                                                        100, 101, 102, 103, 137, 138};
-constexpr std::array<std::uint8_t, 12> kAltFunction = {104, 105, 106, 107, 108, 109,
-                                                       110, 111, 112, 113, 139, 140};
-
-// Shift+Tab is an extended key: the BIOS gives it no character.
-constexpr std::uint8_t kShiftTabScan = 15;
-
-struct NamedKey {
-  std::string_view name;  // lower case
-  kbd::Keystroke key;
-};
-
-constexpr NamedKey kNamedKeys[] = {
-    {"enter", {kbd::kEnter, 28}},      {"esc", {kbd::kEsc, 1}},
-    {"space", {kbd::kSpace, 57}},      {"backspace", {kbd::kBackspace, 14}},
-    {"tab", {kbd::kTab, 15}},          {"home", {0, kbd::kHome}},
-    {"end", {0, kbd::kEnd}},           {"insert", {0, kbd::kInsert}},
-    {"delete", {0, kbd::kDelete}},     {"pageup", {0, kbd::kPageUp}},
-    {"pagedown", {0, kbd::kPageDown}}, {"up", {0, kbd::kUp}},
-    {"down", {0, kbd::kDown}},         {"left", {0, kbd::kLeft}},
-    {"right", {0, kbd::kRight}},
-};
-
 std::string Lower(std::string_view text) {
   std::string lower(text);
   for (char& c : lower)
@@ -74,19 +39,16 @@ std::optional<kbd::Keystroke> Modified(std::string_view modifier, std::string_vi
   const int letter = LetterIndex(lower);
   if (modifier == "ctrl") {
     if (letter >= 0)
-      return kbd::Keystroke{static_cast<std::uint8_t>(letter + 1), kLetterScan[letter]};
-    if (fn >= 0) return kbd::ExtendedKey(kCtrlFunction[fn]);
+      return kbd::Keystroke{static_cast<std::uint8_t>(letter + 1), kbd::kLetterScan[letter]};
+    if (fn >= 0) return kbd::ExtendedKey(kbd::FunctionScan(fn + 1, kbd::FunctionRow::kCtrl));
   } else if (modifier == "alt") {
-    if (letter >= 0) return kbd::ExtendedKey(kLetterScan[letter]);
-    if (fn >= 0) return kbd::ExtendedKey(kAltFunction[fn]);
-    // Alt+1 .. Alt+9, Alt+0 follow the digit row.
-    if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9') {
-      const int digit = lower[0] - '0';
-      return kbd::ExtendedKey(static_cast<std::uint8_t>(digit == 0 ? 129 : 119 + digit));
-    }
+    if (letter >= 0) return kbd::ExtendedKey(kbd::kLetterScan[letter]);
+    if (fn >= 0) return kbd::ExtendedKey(kbd::FunctionScan(fn + 1, kbd::FunctionRow::kAlt));
+    if (lower.size() == 1 && lower[0] >= '0' && lower[0] <= '9')
+      return kbd::ExtendedKey(kbd::AltDigitScan(lower[0] - '0'));
   } else if (modifier == "shift") {
-    if (fn >= 0) return kbd::ExtendedKey(kShiftFunction[fn]);
-    if (lower == "tab") return kbd::ExtendedKey(kShiftTabScan);
+    if (fn >= 0) return kbd::ExtendedKey(kbd::FunctionScan(fn + 1, kbd::FunctionRow::kShift));
+    if (lower == "tab") return kbd::ExtendedKey(kbd::kShiftTabScan);
   }
   return std::nullopt;
 }
@@ -103,9 +65,10 @@ std::optional<kbd::Keystroke> KeyForName(std::string_view name) {
   if (const auto chars = DecodeUtf8(name); chars && chars->size() == 1)
     return KeyForCharacter(chars->front());
   const std::string lower = Lower(name);
-  for (const NamedKey& named : kNamedKeys)
-    if (named.name == lower) return named.key;
-  if (const int fn = FunctionIndex(lower); fn >= 0) return kbd::ExtendedKey(kFunction[fn]);
+  for (const kbd::NamedKey& named : kbd::kNamedKeys)
+    if (Lower(named.name) == lower) return named.key;
+  if (const int fn = FunctionIndex(lower); fn >= 0)
+    return kbd::ExtendedKey(kbd::FunctionScan(fn + 1, kbd::FunctionRow::kPlain));
   const std::size_t plus = lower.find('+');
   if (plus == std::string::npos || plus == 0) return std::nullopt;
   return Modified(std::string_view(lower).substr(0, plus),
@@ -119,11 +82,7 @@ std::optional<std::string> KeyName(const kbd::Keystroke& key) {
   }
   // Every other name, tried in turn: few enough to need no table of their own.
   std::vector<std::string> names;
-  for (const NamedKey& named : kNamedKeys) {
-    std::string name(named.name);
-    name[0] = static_cast<char>(name[0] - 'a' + 'A');
-    names.push_back(name);
-  }
+  for (const kbd::NamedKey& named : kbd::kNamedKeys) names.emplace_back(named.name);
   for (int n = 1; n <= 12; ++n) {
     const std::string f = "F" + std::to_string(n);
     for (const char* modifier : {"", "Shift+", "Ctrl+", "Alt+"}) names.push_back(modifier + f);

@@ -6,20 +6,6 @@ namespace platform::sdl {
 
 namespace {
 
-// Scan codes of the letter keys a..z on the PC keyboard.
-constexpr std::uint8_t kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-// Scan codes of Alt+1 .. Alt+0 on the top row.
-constexpr std::uint8_t kAltDigitFirst = 120;
-
-// F1..F12 alone, with Shift, with Ctrl and with Alt, as the BIOS reports them.
-constexpr std::uint8_t kFunctionScan[4][12] = {
-    {59, 60, 61, 62, 63, 64, 65, 66, 67, 68, 133, 134},
-    {84, 85, 86, 87, 88, 89, 90, 91, 92, 93, 135, 136},
-    {94, 95, 96, 97, 98, 99, 100, 101, 102, 103, 137, 138},
-    {104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 139, 140},
-};
-
 KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, kbd::CharKey(code)}; }
 KeyMapping Extended(std::uint8_t scan) { return {KeyEffect::kKeystroke, kbd::ExtendedKey(scan)}; }
 
@@ -72,8 +58,11 @@ KeyMapping MapKeyDown(SDL_Keycode sym, SDL_Scancode scancode, std::uint16_t mod)
   const bool alt = (mod & KMOD_LALT) != 0 && !altGr;
 
   if (sym >= SDLK_F1 && sym <= SDLK_F12) {
-    const int row = anyAlt ? 3 : ctrl ? 2 : shift ? 1 : 0;
-    return Extended(kFunctionScan[row][sym - SDLK_F1]);
+    const kbd::FunctionRow row = anyAlt ? kbd::FunctionRow::kAlt
+                                 : ctrl ? kbd::FunctionRow::kCtrl
+                                 : shift ? kbd::FunctionRow::kShift
+                                         : kbd::FunctionRow::kPlain;
+    return Extended(kbd::FunctionScan(sym - SDLK_F1 + 1, row));
   }
   if (const int scan = NavigationScan(sym, scancode, (mod & KMOD_NUM) != 0); scan >= 0) {
     return Extended(static_cast<std::uint8_t>(scan));
@@ -85,17 +74,18 @@ KeyMapping MapKeyDown(SDL_Keycode sym, SDL_Scancode scancode, std::uint16_t mod)
       return Char(kbd::kEnter);
     case SDLK_ESCAPE: return Char(kbd::kEsc);
     case SDLK_BACKSPACE: return Char(kbd::kBackspace);
-    case SDLK_TAB: return shift ? Extended(15) : Char(kbd::kTab);
+    case SDLK_TAB: return shift ? Extended(kbd::kShiftTabScan) : Char(kbd::kTab);
     default: break;
   }
   if (altGr) return {};
   if (const int letter = LetterIndex(sym, scancode); letter >= 0) {
     if (ctrl) return Char(static_cast<std::uint8_t>(letter + 1));
-    if (alt) return Extended(kLetterScan[letter]);
+    if (alt) return Extended(kbd::kLetterScan[letter]);
     return {};
   }
   if (alt && scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_0) {
-    return Extended(static_cast<std::uint8_t>(kAltDigitFirst + (scancode - SDL_SCANCODE_1)));
+    // SDL numbers the top row 1..9, 0.
+    return Extended(kbd::AltDigitScan((scancode - SDL_SCANCODE_1 + 1) % 10));
   }
   return {};
 }

@@ -12,7 +12,6 @@
 #include <thread>
 
 #include "platform/clock.h"
-#include "platform/codepage.h"
 #include "platform/graphics.h"
 #include "platform/host/screen.h"
 #include "platform/keyboard.h"
@@ -341,12 +340,7 @@ void SdlHost::HandleText(const char* utf8) {
   while (start < text.size()) {
     std::size_t end = start + 1;
     while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) ++end;
-    const std::string_view character = text.substr(start, end - start);
-    const std::string code = Utf8ToCp852(character);
-    if (code.size() == 1 && (code != "?" || character == "?") &&
-        static_cast<unsigned char>(code[0]) >= 32) {
-      pacer_.QueueKey(kbd::CharKey(static_cast<std::uint8_t>(code[0])));
-    }
+    if (const auto typed = kbd::TypedKey(text.substr(start, end - start))) pacer_.QueueKey(*typed);
     start = end;
   }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/codepage.h"
 #include "platform/keyboard.h"
 
 namespace platform::terminal {
@@ -12,10 +11,6 @@ namespace {
 
 constexpr unsigned char kEscape = 0x1b;
 
-// Scan codes of the letter keys a..z on the PC keyboard.
-constexpr std::uint8_t kLetterScan[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
-                                          49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
-constexpr std::uint8_t kShiftTabScan = 15;
 
 // The key of a cursor or function key sequence ending in `final`, -1 when it is none.
 int CursorKeyScan(unsigned char final) {
@@ -146,7 +141,7 @@ KeyDecoder::Result KeyDecoder::DecodeEscape(kbd::Keystroke& key, bool complete) 
     if (final == '~') {
       scan = TildeKeyScan(first);
     } else if (final == 'Z') {
-      scan = kShiftTabScan;
+      scan = kbd::kShiftTabScan;
     } else {
       scan = CursorKeyScan(final);
     }
@@ -158,7 +153,7 @@ KeyDecoder::Result KeyDecoder::DecodeEscape(kbd::Keystroke& key, bool complete) 
     if (size < 3) {
       if (!complete) return Result::kIncomplete;
       Drop(2);
-      key = kbd::ExtendedKey(kLetterScan['o' - 'a']);
+      key = kbd::ExtendedKey(kbd::kLetterScan['o' - 'a']);
       return Result::kKey;
     }
     const unsigned char final = bytes_[2];
@@ -175,7 +170,7 @@ KeyDecoder::Result KeyDecoder::DecodeEscape(kbd::Keystroke& key, bool complete) 
   const unsigned char lower = second >= 'A' && second <= 'Z' ? second + ('a' - 'A') : second;
   if (lower >= 'a' && lower <= 'z') {  // Alt+letter
     Drop(2);
-    key = kbd::ExtendedKey(kLetterScan[lower - 'a']);
+    key = kbd::ExtendedKey(kbd::kLetterScan[lower - 'a']);
     return Result::kKey;
   }
   Drop(1);
@@ -207,9 +202,9 @@ KeyDecoder::Result KeyDecoder::DecodeUtf8(kbd::Keystroke& key, bool complete) {
   }
   const std::string character(bytes_.begin(), bytes_.begin() + static_cast<std::ptrdiff_t>(length));
   Drop(length);
-  const std::string code = Utf8ToCp852(character);
-  if (code.size() != 1 || code == "?") return Result::kSkip;
-  key = kbd::CharKey(static_cast<std::uint8_t>(code[0]));
+  const auto typed = kbd::TypedKey(character);
+  if (!typed) return Result::kSkip;
+  key = *typed;
   return Result::kKey;
 }
 
