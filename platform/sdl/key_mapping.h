@@ -8,21 +8,9 @@
 
 #include <cstdint>
 
-#include "platform/keystroke.h"
+#include "platform/host/key_effect.h"
 
 namespace platform::sdl {
-
-enum class KeyEffect {
-  kNone,              // nothing; a printable key's text input follows
-  kKeystroke,         // `keystroke` goes into the keyboard buffer
-  kToggleFullscreen,  // Alt+Enter
-};
-
-struct KeyMapping {
-  KeyEffect effect = KeyEffect::kNone;
-  kbd::Keystroke keystroke;
-  bool operator==(const KeyMapping&) const = default;
-};
 
 // A key going down (or repeating) with the modifiers held. Left Alt is the Alt of Alt+letter;
 // right Alt is AltGr on most layouts and so types text. Ctrl with Alt also counts as AltGr.

@@ -9,22 +9,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/keystroke.h"
+#include "platform/host/key_effect.h"
 
 namespace platform::web {
-
-enum class KeyEffect {
-  kNone,              // the key means nothing to the game (a modifier, a dead key, a symbol
-                      // without a code page 852 code)
-  kKeystroke,         // `keystroke` goes into the keyboard buffer
-  kToggleFullscreen,  // Alt+Enter
-};
-
-struct KeyMapping {
-  KeyEffect effect = KeyEffect::kNone;
-  kbd::Keystroke keystroke;
-  bool operator==(const KeyMapping&) const = default;
-};
 
 struct KeyModifiers {
   bool shift = false, ctrl = false, alt = false;

@@ -254,12 +254,12 @@ class WebHost final : public Host, private PacedHost {
     switch (type) {
       case kKeyDown: {
         const int bits = static_cast<int>(f[0]);
-        const web::KeyMapping mapping = web::MapDomKey(
+        const KeyMapping mapping = web::MapDomKey(
             code, key, {(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0, (bits & 8) != 0});
         const bool repeat = f[1] != 0;
-        if (mapping.effect == web::KeyEffect::kToggleFullscreen) {
+        if (mapping.effect == KeyEffect::kToggleFullscreen) {
           if (!repeat) KelvoPageToggleFullscreen();
-        } else if (mapping.effect == web::KeyEffect::kKeystroke) {
+        } else if (mapping.effect == KeyEffect::kKeystroke) {
           pacer_.QueueKey(mapping.keystroke);
         }
         break;
