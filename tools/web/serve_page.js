@@ -6,6 +6,7 @@
 const fs = require("node:fs");
 const http = require("node:http");
 const path = require("node:path");
+const stream = require("node:stream");
 
 const TYPES = {
   ".html": "text/html; charset=utf-8",
@@ -15,6 +16,9 @@ const TYPES = {
   ".data": "application/octet-stream",
   ".png": "image/png",
 };
+
+// Open errors that mean there is no such file to serve; any other is the server's own fault.
+const MISSING = new Set(["ENOENT", "ENOTDIR", "EISDIR"]);
 
 // Resolves to { url, close } once `root` is served on `port` of 127.0.0.1.
 function serve(root, port = 0) {
@@ -33,25 +37,37 @@ function serve(root, port = 0) {
     }
     // Nothing outside the page's folder, whatever dots or escapes the request holds.
     const file = path.resolve(base, "." + path.posix.normalize(name === "/" ? "/index.html" : name));
-    let stat = null;
-    try {
-      stat = file.startsWith(base + path.sep) ? fs.statSync(file) : null;
-    } catch (e) {
-      stat = null;
-    }
-    if (!stat || !stat.isFile()) {
+    if (!file.startsWith(base + path.sep)) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ||
-                                              "application/octet-stream",
-                              "Content-Length": stat.size,
-                              "Cache-Control": "no-store" });
-    if (request.method === "HEAD") {
-      response.end();
-      return;
-    }
-    fs.createReadStream(file).pipe(response);
+    // What is sent is what was opened: the file may go or change after any look at its name.
+    // Not blocking keeps a pipe in the folder from holding a reader until someone writes to it.
+    fs.open(file, fs.constants.O_RDONLY | fs.constants.O_NONBLOCK, (openError, fd) => {
+      if (openError) {
+        response.writeHead(MISSING.has(openError.code) ? 404 : 500).end();
+        return;
+      }
+      fs.fstat(fd, (statError, stat) => {
+        if (statError || !stat.isFile()) {
+          fs.close(fd, () => {});
+          response.writeHead(statError ? 500 : 404).end();
+          return;
+        }
+        response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] ||
+                                                  "application/octet-stream",
+                                  "Content-Length": stat.size,
+                                  "Cache-Control": "no-store" });
+        if (request.method === "HEAD") {
+          fs.close(fd, () => {});
+          response.end();
+          return;
+        }
+        // A download the player breaks off closes the file; a read that fails midway breaks the
+        // download off, as its headers are gone already.
+        stream.pipeline(fs.createReadStream(null, { fd }), response, () => {});
+      });
+    });
   });
   return new Promise((resolve, reject) => {
     server.once("error", reject);
