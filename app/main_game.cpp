@@ -25,6 +25,10 @@ int Fail(const std::string& message) {
   return 1;
 }
 
+int RecordingFailed(const std::string& path, const replay::SessionRecording& recording) {
+  return Fail("cannot write the recording " + path + ": " + recording.Fault());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,8 +52,7 @@ int main(int argc, char** argv) {
   std::optional<replay::SessionRecording> recording;
   if (!line.recordPath.empty()) {
     recording.emplace(line.recordPath);
-    if (!recording->Fault().empty())
-      return Fail("cannot write the recording " + line.recordPath + ": " + recording->Fault());
+    if (!recording->Fault().empty()) return RecordingFailed(line.recordPath, *recording);
   }
 
   const FoundFolders found =
@@ -77,7 +80,10 @@ int main(int argc, char** argv) {
         kProgram, *options.startTimeOfDayMs,
         {{true, kProgressFileName, found.folders.configDir + "/" + kProgressFileName},
          {false, kHiscoreFileName, dos::ResolvePath(hallOfFame + "/" + kHiscoreFileName)}});
+    if (!recording->Fault().empty()) return RecordingFailed(line.recordPath, *recording);
     options.journal = &*recording;
   }
-  return platform::RunOnSdl(options, config, [] { KelvoMain(Edition::KELVO_EDITION); });
+  const int code = platform::RunOnSdl(options, config, [] { KelvoMain(Edition::KELVO_EDITION); });
+  if (recording && !recording->Fault().empty()) return RecordingFailed(line.recordPath, *recording);
+  return code;
 }

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/program_end.h"
 #include "replay_script/clock_text.h"
 #include "replay_script/key_names.h"
 #include "replay_script/script.h"
@@ -35,7 +36,9 @@ void SessionRecording::Start(const std::string& program, std::uint32_t clockMs,
     }
     out_ << "\n";
   }
+  errno = 0;
   out_.flush();
+  Written();
 }
 
 void SessionRecording::Key(std::uint64_t atMs, const kbd::Keystroke& key) {
@@ -61,7 +64,16 @@ void SessionRecording::Line(std::uint64_t atMs, const std::string& line) {
   if (atMs > lastMs_) out_ << "wait " << atMs - lastMs_ << "\n";
   lastMs_ = std::max(lastMs_, atMs);
   out_ << line << "\n";
+  errno = 0;
   out_.flush();
+  if (!Written()) platform::Halt(kWriteFailed);
+}
+
+bool SessionRecording::Written() {
+  if (!fault_.empty()) return false;
+  if (out_) return true;
+  fault_ = errno != 0 ? std::strerror(errno) : "it cannot be written";
+  return false;
 }
 
 }  // namespace replay

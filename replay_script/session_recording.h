@@ -17,7 +17,11 @@ namespace replay {
 
 class SessionRecording final : public platform::InputJournal {
  public:
-  // Creates (or replaces) `path`; Fault() is empty when it could be written.
+  // The exit code of a game whose recording could no longer be written.
+  static constexpr int kWriteFailed = 1;
+
+  // Creates (or replaces) `path`; Fault() is empty while it can be written: not once opening or
+  // any write of it failed.
   explicit SessionRecording(const std::string& path);
   const std::string& Fault() const { return fault_; }
 
@@ -29,7 +33,8 @@ class SessionRecording final : public platform::InputJournal {
   };
 
   // The script's head: which program ran, the time of day at its start and the start files
-  // as they are now (or that they are missing).
+  // as they are now (or that they are missing). Called before the run; a head that could not
+  // be written shows in Fault().
   void Start(const std::string& program, std::uint32_t clockMs,
              const std::vector<StartFile>& files);
 
@@ -39,8 +44,11 @@ class SessionRecording final : public platform::InputJournal {
   void Close(std::uint64_t atMs) override;
 
  private:
-  // A `wait` up to `atMs`, then the line.
+  // A `wait` up to `atMs`, then the line. A line that cannot be written ends the game at once
+  // (Halt with kWriteFailed): the rest of the session could never be replayed.
   void Line(std::uint64_t atMs, const std::string& line);
+  // Notes in Fault() why the last write failed; false then.
+  bool Written();
 
   std::ofstream out_;
   std::string fault_;

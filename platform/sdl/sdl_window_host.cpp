@@ -65,10 +65,16 @@ bool SdlHost::Open() {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "Kelvo: SDL cannot start: %s\n", SDL_GetError());
+    std::fprintf(stderr, "Kelvo needs a graphical display: %s\n", SDL_GetError());
     return false;
   }
   sdlStarted_ = true;
+  if (!ShowsOnADisplay()) {
+    std::fputs("Kelvo needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY "
+               "are not set)\n",
+               stderr);
+    return false;
+  }
   counterStart_ = SDL_GetPerformanceCounter();
   counterFrequency_ = std::max<std::uint64_t>(1, SDL_GetPerformanceFrequency());
   startTimeOfDayMs_ = options_.startTimeOfDayMs.value_or(SessionStartTimeOfDayMs());
@@ -105,7 +111,21 @@ bool SdlHost::Open() {
   SDL_StartTextInput();
   ReadRefreshRate();
   audioAvailable_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (!audioAvailable_) PlaySilent();
   return true;
+}
+
+// SDL falls back to a window nobody sees when it finds no display; only a driver the player
+// asked for by name may be one of those.
+bool SdlHost::ShowsOnADisplay() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (std::getenv("SDL_VIDEODRIVER") != nullptr || driver == nullptr) return true;
+  const std::string_view name(driver);
+  return name != "offscreen" && name != "dummy";
+}
+
+void SdlHost::PlaySilent() {
+  std::fprintf(stderr, "Kelvo: no sound device (%s); the game plays silent\n", SDL_GetError());
 }
 
 bool SdlHost::CreateRenderer() {
@@ -131,6 +151,7 @@ bool SdlHost::OpenAudio() {
   audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
   if (audio_ == 0) {
     audioAvailable_ = false;
+    PlaySilent();
     return false;
   }
   wave_ = std::make_unique<SquareWave>(have.freq);

@@ -101,6 +101,10 @@ class SdlHost final : public Host, private PacedHost {
   // Presents when something changed and, unless `now`, a display refresh has passed.
   bool PresentIfDue(bool now);
   bool CreateRenderer();
+  // False when SDL found no display and fell back to a window nobody sees.
+  static bool ShowsOnADisplay();
+  // Says once, on standard error, that there is no sound.
+  static void PlaySilent();
   bool OpenAudio();
   void CloseAudioWhenSilent();
 

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <thread>
 
+#include "platform/clock.h"
 #include "platform/host/screen.h"
 #include "platform/keyboard.h"
 #include "platform/local_time.h"
@@ -135,7 +136,7 @@ class TerminalHost final : public Host {
     if (active) {
       idlePolls_ = 0;
     } else if (++idlePolls_ >= kIdlePollsBeforeSleep) {
-      ReadInput(1000);
+      ReadInput(IdleWaitUs());
       DeliverKeys();
     }
   }
@@ -155,6 +156,18 @@ class TerminalHost final : public Host {
   void SpeakerChanged(int) override {}
 
  private:
+  // How long a poll that found nothing may wait for input: until the clock's next step (what a
+  // program waiting on the clock can see), a lone Esc's time, the Esc at the end of input or
+  // the next look at the terminal's size, whichever comes first.
+  std::uint64_t IdleWaitUs() {
+    const std::uint64_t now = NowUs();
+    std::uint64_t until =
+        std::min(dos::NextTickUs(startTimeOfDayMs_, now), sizeCheckUs_ + kSizeCheckUs);
+    if (!decoder_.Empty()) until = std::min(until, lastByteUs_ + kEscapeWaitUs);
+    if (eof_) until = std::min(until, lastKeyUs_ + kEndOfInputKeyUs);
+    return until > now ? until - now : 0;
+  }
+
   // Waits up to `waitUs` for input and takes what came. True when bytes arrived.
   bool ReadInput(std::uint64_t waitUs) {
     if (eof_ || pending_) {

@@ -15,6 +15,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "tests/common/scratch_folder.h"
 
@@ -47,8 +48,20 @@ class UninstallProgram : public ::testing::Test {
 
   [[noreturn]] void Exec() const {
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
-    execl(KELVO_UNINSTALL_BINARY, "uninstall", static_cast<char*>(nullptr));
+    execl(KELVO_UNINSTALL_BINARY, "uninstall", option, static_cast<char*>(nullptr));
     _exit(127);
+  }
+
+  // The times the program's process has been switched to since it started.
+  long Wakeups() const {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    long wakeups = 0;
+    for (std::string line; std::getline(status, line);) {
+      const std::size_t colon = line.find(':');
+      if (line.find("ctxt_switches") != std::string::npos && colon != std::string::npos)
+        wakeups += std::stol(line.substr(colon + 1));
+    }
+    return wakeups;
   }
 
   // Starts the program on a new 80×25 pseudo-terminal; `fd` is the terminal's other end.
@@ -133,6 +146,7 @@ class UninstallProgram : public ::testing::Test {
   }
 
   fs::path home;
+  const char* option = nullptr;  // the one command-line argument, if any
   pid_t pid = -1;
   int fd = -1;
   std::string output;
@@ -187,6 +201,45 @@ TEST_F(UninstallProgram, InputAtItsEndCancelsAndEnds) {
   EXPECT_EQ(Wait(), 0);
   EXPECT_TRUE(fs::exists(ProgressFile()));
   EXPECT_NE(output.find("Odinstalace byla zrusena."), std::string::npos) << output;
+}
+
+// Waiting for the answer, the program sleeps until a key comes or the clock steps, instead of
+// looking for input every millisecond.
+TEST_F(UninstallProgram, WaitsForTheAnswerWithoutWakingEveryMillisecond) {
+  StartOnTerminal();
+  ASSERT_TRUE(ReadUntil("(A/N)")) << output;
+  const long before = Wakeups();
+  std::this_thread::sleep_for(milliseconds(500));
+  // 18.2 clock steps a second and two looks at the terminal's size: about 10 in half a second.
+  EXPECT_LT(Wakeups() - before, 40);
+  Send("n");
+  ASSERT_TRUE(ReadUntil("zrusena.")) << output;
+  Send("x");
+  EXPECT_EQ(Wait(), 0);
+}
+
+// --help and --version answer on standard output and end; anything else is refused with the
+// usage. None of them asks or touches the progress file.
+TEST_F(UninstallProgram, AnswersHelpAndVersionAndRefusesOtherArguments) {
+  const struct {
+    const char* option;
+    int code;
+    const char* says;
+  } cases[] = {{"--help", 0, "usage: kelvo-uninstall [--help | --version]"},
+               {"--version", 0, "kelvo-uninstall 1."},
+               {"--uninstall", 2, ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.option);
+    option = c.option;
+    output.clear();
+    StartWithoutInput();
+    EXPECT_EQ(Wait(), c.code);
+    close(fd);
+    fd = -1;
+    EXPECT_NE(output.find(c.says), std::string::npos) << output;
+    EXPECT_EQ(output.find("(A/N)"), std::string::npos) << output;
+    EXPECT_TRUE(fs::exists(ProgressFile()));
+  }
 }
 
 }  // namespace

@@ -285,5 +285,25 @@ TEST_F(SdlHostTest, TheAudioDeviceClosesInSilenceAndOpensForTheNextTone) {
   EXPECT_EQ(Run(body), 0);
 }
 
+// Without a sound device the game says so once and plays on, silent.
+TEST_F(SdlHostTest, WithoutASoundDeviceTheGameSaysSoAndPlaysSilent) {
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  ::testing::internal::CaptureStderr();
+  const int code = Run([] {
+    snd::Sound(440);
+    snd::Delay(10);
+    snd::NoSound();
+    snd::Sound(880);
+    snd::NoSound();
+    EXPECT_FALSE(Host().AudioOpen());
+  });
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_EQ(code, 0);
+  const std::string line = "the game plays silent\n";
+  ASSERT_NE(said.find(line), std::string::npos) << said;
+  EXPECT_EQ(said.find(line), said.rfind(line)) << "said once: " << said;
+}
+
 }  // namespace
 }  // namespace platform::sdl
