@@ -61,6 +61,10 @@ int main(int argc, char** argv) {
   if (!found.fault.empty()) return Fail(found.fault);
   for (const std::string& warning : found.warnings)
     std::fprintf(stderr, "%s: %s\n", kProgram, warning.c_str());
+  // Saves a game killed half-way left behind go before this game saves anything.
+  dos::RemoveLeftoverSaves(found.folders.configDir);
+  dos::RemoveLeftoverSaves(found.folders.saveDir.empty() ? found.folders.gameDir
+                                                         : found.folders.saveDir);
   platform::MachineConfig config;
   config.gameDir = found.folders.gameDir;
   config.configDir = found.folders.configDir;

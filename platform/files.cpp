@@ -1,6 +1,7 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +51,18 @@ bool Faulted(platform::FileStep step) {
   if (fault.step != step) return false;
   return ++stepsReached[step] == fault.nth;
 }
+// `text` with its ASCII letters made capitals, or small.
+std::string Capitals(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+std::string SmallLetters(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
@@ -117,22 +130,48 @@ std::FILE* OpenForReading(const std::string& path) {
   return handle;
 }
 
-// What a write to `path` replaces: the file a symbolic link names, so the link stays.
+// What a write to `path` replaces: the file a symbolic link of the player's own names (also one
+// that does not exist yet), so the link stays. A link someone else planted in a shared folder
+// is not followed: the write replaces the link itself, and the save goes nowhere else.
 std::string WriteTarget(const std::string& path) {
   struct stat info;
   if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+  if (info.st_uid != geteuid()) return path;
   std::error_code ec;
-  const fs::path target = fs::weakly_canonical(path, ec);
+  // The link's own text, so that a link to a file not there yet names that file too.
+  fs::path named = fs::read_symlink(path, ec);
+  if (ec) return path;
+  if (named.is_relative()) named = fs::path(path).parent_path() / named;
+  const fs::path target = fs::weakly_canonical(named, ec);
   return ec ? path : target.string();
 }
 
-// A new file beside `target`, named ".NAME.PID.N", made for this write alone.
+// The name of a file being written, beside the file it replaces: ".NAME.PID.N".
+std::string TemporaryName(const std::string& leaf, long pid, unsigned n) {
+  return "." + leaf + "." + std::to_string(pid) + "." + std::to_string(n);
+}
+
+// The process that was writing `entry`, when it is named as TemporaryName names; 0 otherwise.
+long WriterOf(const std::string& entry) {
+  const std::size_t last = entry.rfind('.');
+  if (entry.size() < 6 || entry[0] != '.' || last == std::string::npos || last < 3) return 0;
+  const std::size_t middle = entry.rfind('.', last - 1);
+  if (middle == std::string::npos || middle < 2) return 0;
+  const std::string pid = entry.substr(middle + 1, last - middle - 1);
+  const std::string n = entry.substr(last + 1);
+  const auto digits = [](const std::string& text) {
+    return !text.empty() && text.size() <= 9 &&
+           text.find_first_not_of("0123456789") == std::string::npos;
+  };
+  return digits(pid) && digits(n) ? std::stol(pid) : 0;
+}
+
+// A new file beside `target`, named by TemporaryName, made for this write alone.
 int CreateTemporary(const std::string& target, std::string& temporary) {
   const fs::path path(target);
   const fs::path dir = path.parent_path();
   for (;;) {
-    const std::string name = "." + path.filename().string() + "." + std::to_string(getpid()) + "." +
-                             std::to_string(++temporaryCount);
+    const std::string name = TemporaryName(path.filename().string(), getpid(), ++temporaryCount);
     temporary = (dir / name).string();
     const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
@@ -285,17 +324,40 @@ std::string ResolvePath(std::string_view name) {
   const std::string leaf = path.filename().string();
   if (leaf.empty()) return given;
   const fs::path dir = path.parent_path();
+  const auto in = [&dir](const std::string& entry) {
+    return dir.empty() ? entry : (dir / entry).string();
+  };
   std::error_code ec;
   std::string match;
-  for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end;
-       it.increment(ec)) {
+  fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec);
+  if (ec) {
+    // A folder that may be searched but not listed: the name in DOS's capitals, or in small
+    // letters, is all that can be tried.
+    for (const std::string& entry : {Capitals(leaf), SmallLetters(leaf)}) {
+      if (lstat(in(entry).c_str(), &info) == 0) return in(entry);
+    }
+    return given;
+  }
+  for (const fs::directory_iterator end; !ec && it != end; it.increment(ec)) {
     const std::string candidate = it->path().filename().string();
     if (EqualIgnoringCase(candidate, leaf) && (match.empty() || candidate < match)) {
       match = candidate;
     }
   }
   if (match.empty()) return given;
-  return dir.empty() ? match : (dir / match).string();
+  return in(match);
+}
+
+void RemoveLeftoverSaves(std::string_view folder) {
+  std::error_code ec;
+  const fs::path dir = folder.empty() ? fs::path(".") : fs::path(folder);
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    const long writer = WriterOf(it->path().filename().string());
+    if (writer <= 0 || !it->is_regular_file(ec)) continue;
+    const bool gone =
+        writer == getpid() || (kill(static_cast<pid_t>(writer), 0) != 0 && errno == ESRCH);
+    if (gone) unlink(it->path().c_str());
+  }
 }
 
 void Rewrite(TextFile& file, std::string_view name) {

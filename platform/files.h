@@ -72,7 +72,14 @@ void Erase(std::string_view name);
 
 // The host path a DOS name stands for: the name itself when it exists, else the entry of its
 // directory whose name matches without regard to case (the first in byte order when several
-// do), else the name as given.
+// do), else the name as given. In a folder that may be searched but not listed, the name in
+// capitals and in small letters are tried instead of the listing.
 std::string ResolvePath(std::string_view name);
+
+// Removes from `folder` the files that saves of a process now gone were being written under
+// (a game killed half-way through a save leaves one). Called at a program's start, before it
+// saves anything itself: a file named for this process's own number is left from an earlier
+// process that had the number. Files of a process still running (another game saving) stay.
+void RemoveLeftoverSaves(std::string_view folder);
 
 }  // namespace dos

@@ -27,7 +27,10 @@ void UninstallMain() {
   if (answer >= 'a' && answer <= 'z') answer = static_cast<std::uint8_t>(answer - 'a' + 'A');
   if (answer == 'A') {
     dos::Erase(ProgressFilePath());
-    if (dos::IOResult() != dos::kOk) {
+    const int erased = dos::IOResult();
+    // What a game killed while saving the file left beside it goes too.
+    dos::RemoveLeftoverSaves(platform::ConfigDir());
+    if (erased != dos::kOk) {
       con::TextColor(kLightRed);
       con::WriteLn(" Hra je jiz odinstalovana nebo jeste neni nainstalovana.");
     }

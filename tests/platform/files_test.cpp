@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "service_run.h"
+#include "tests/common/as_player.h"
 
 namespace platform {
 namespace {
@@ -383,6 +384,85 @@ TEST_F(FilesTest, ASaveThroughALinkReplacesWhatItNames) {
   EXPECT_EQ(dos::IOResult(), dos::kOk);
   EXPECT_TRUE(std::filesystem::is_symlink(dir / "kelvo.cfg"));
   EXPECT_EQ(Get("real/kelvo.cfg"), "2\r\n");
+}
+
+// A link of the player's own to a file not there yet: the save makes the file the link names.
+// A link someone else planted is not followed: the save replaces the link, and what it names
+// stays as it was.
+TEST_F(FilesTest, ASaveFollowsOnlyThePlayersOwnLinks) {
+  std::filesystem::create_directory(dir / "real");
+  std::filesystem::create_symlink(dir / "real" / "kelvo.cfg", dir / "kelvo.cfg");
+  dos::TextFile file;
+  dos::Rewrite(file, "kelvo.cfg");
+  dos::WriteIntLine(file, 1);
+  dos::Close(file);
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "kelvo.cfg"));
+  EXPECT_EQ(Get("real/kelvo.cfg"), "1\r\n");
+
+  if (geteuid() != 0) GTEST_SKIP() << "only root can plant a link of another user's";
+  Put("real/Hiscores.dat", "theirs");
+  std::filesystem::create_symlink(dir / "real" / "Hiscores.dat", dir / "Hiscores.dat");
+  ASSERT_EQ(lchown((dir / "Hiscores.dat").c_str(), kNobody, kNobody), 0);
+  dos::Rewrite(file, "Hiscores.dat");
+  dos::WriteIntLine(file, 2);
+  dos::Close(file);
+  EXPECT_EQ(dos::IOResult(), dos::kOk);
+  EXPECT_FALSE(std::filesystem::is_symlink(dir / "Hiscores.dat"));
+  EXPECT_EQ(Get("Hiscores.dat"), "2\r\n");
+  EXPECT_EQ(Get("real/Hiscores.dat"), "theirs");
+}
+
+// At a program's start, the files a save of a process now gone was being written under go;
+// those of a game still saving, and everything else, stay.
+TEST_F(FilesTest, LeftoverSavesOfProcessesGoneAreRemoved) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string alive = std::to_string(getppid());
+  const struct {
+    std::string name;
+    bool stays;
+  } files[] = {
+      {".kelvo.cfg." + std::to_string(gone) + ".1", false},
+      {".Hiscores.dat." + std::to_string(gone) + ".12", false},
+      // This process has only just started: a file under its number is an older one's.
+      {".kelvo.cfg." + std::to_string(getpid()) + ".3", false},
+      {".kelvo.cfg." + alive + ".1", true},
+      {".kelvo.cfg.lock", true},
+      {"kelvo.cfg", true},
+      {".kelvo.cfg." + std::to_string(gone) + ".x", true},
+      {".hidden." + std::to_string(gone), true},
+  };
+  for (const auto& f : files) Put(f.name, "x");
+  dos::RemoveLeftoverSaves(dir.string());
+  for (const auto& f : files) {
+    EXPECT_EQ(std::filesystem::exists(dir / f.name), f.stays) << f.name;
+  }
+}
+
+// The driver file in a folder that may be searched but not listed is still found by the name
+// the game asks for, in small letters.
+TEST_F(FilesTest, AFolderThatCannotBeListedIsSearchedByName) {
+  std::filesystem::permissions(dir, std::filesystem::perms::all, std::filesystem::perm_options::add);
+  std::filesystem::create_directory(dir / "sealed");
+  Put("sealed/EGAVGA.BGI", "driver");
+  Put("sealed/readme.txt", "text");
+  std::filesystem::permissions(dir / "sealed",
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::owner_exec |
+                                   std::filesystem::perms::group_exec |
+                                   std::filesystem::perms::others_exec,
+                               std::filesystem::perm_options::replace);
+  const std::string sealed = (dir / "sealed").string();
+  EXPECT_TRUE(AsPlayer([&] {
+    return dos::ResolvePath(sealed + "/egavga.bgi") == sealed + "/EGAVGA.BGI" &&
+           dos::ResolvePath(sealed + "/README.TXT") == sealed + "/readme.txt" &&
+           dos::ResolvePath(sealed + "/Missing.Dat") == sealed + "/Missing.Dat";
+  }));
+  std::filesystem::permissions(dir / "sealed", std::filesystem::perms::owner_all,
+                               std::filesystem::perm_options::add);
 }
 
 // Two games saving the same file at once: every read sees one save or the other, whole.

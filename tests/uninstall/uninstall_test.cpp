@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -107,14 +108,21 @@ TEST_F(UninstallRun, AsksInYellowAndWaitsForTheAnswer) {
   EXPECT_TRUE(ProgressFileExists());
 }
 
-// Both a and A delete the progress file and nothing else; the program then waits for a key,
-// which it leaves in the buffer.
+// Both a and A delete the progress file, and what a game killed while saving it left beside
+// it, and nothing else; the program then waits for a key, which it leaves in the buffer.
 TEST_F(UninstallRun, YesDeletesTheProgressFileOnly) {
+  const pid_t gone = fork();
+  ASSERT_GE(gone, 0);
+  if (gone == 0) _exit(0);
+  ASSERT_EQ(waitpid(gone, nullptr, 0), gone);
+  const std::string leftover = ".kelvo.cfg." + std::to_string(gone) + ".1";
   for (const std::uint8_t answer : {std::uint8_t{'a'}, std::uint8_t{'A'}}) {
     SCOPED_TRACE(answer);
     std::ofstream(dir / "kelvo.cfg") << "15\r\n1\r\n0\r\n";
+    std::ofstream(dir / leftover) << "15\r\n";
     EXPECT_EQ(Run([answer] { kbd::PushChar(answer); }, [] { kbd::PushChar('x'); }), 0);
     EXPECT_FALSE(ProgressFileExists());
+    EXPECT_FALSE(fs::exists(dir / leftover));
     EXPECT_TRUE(fs::exists(dir / "Hiscores.dat"));
     ExpectScreen({{"", -1}, {kQuestion, 14}, {"", -1}, {"", -1}, {kDone, 15}});
     EXPECT_GE(host->EndedAtUs(), 3 * kSecond);
