@@ -20,17 +20,19 @@ constexpr char kArrowUp = 24, kArrowDown = 25, kArrowRight = 26, kArrowLeft = 27
 
 void ShowDuelHelp() {
   MouseShow();
-  MessageDialog(5, Text("Stručný přehled ovládacích prvků:"),
-                std::string{kArrowLeft, ',', kArrowRight} + Text(" = změna náměru (úhlu)"),
-                std::string{kArrowUp, ',', kArrowDown} + Text(" = změna síly hodu"),
-                Text(" F5 = překreslení nápisů a postav"), "Alt+F4 = konec programu");
+  MessageDialog({5,
+                 {Text("Stručný přehled ovládacích prvků:"),
+                  std::string{kArrowLeft, ',', kArrowRight} + Text(" = změna náměru (úhlu)"),
+                  std::string{kArrowUp, ',', kArrowDown} + Text(" = změna síly hodu"),
+                  Text(" F5 = překreslení nápisů a postav"), "Alt+F4 = konec programu"}});
   MouseHide();
 }
 
 void OfferDoping() {
   const bool doped =
-      AskDialog(4, Text("Každý podvod bude jednou"), Text("odhalen a některé se ani"),
-                Text("nevyplácí. Opravdu chceš"), Text("použít zakázaný doping?"), "");
+      AskDialog({4,
+                 {Text("Každý podvod bude jednou"), Text("odhalen a některé se ani"),
+                  Text("nevyplácí. Opravdu chceš"), Text("použít zakázaný doping?")}});
   if (doped) {
     game.usLives = kDopedLives;
     game.iraqLives = kDopedLives;
@@ -43,10 +45,10 @@ void OfferDoping() {
 
 void AnnounceWinner() {
   if (game.iraqLives > 0) {
-    MessageDialog(2, Text(" Alláh akbar!"), Text("Irák zvítězil!"), "", "", "");
+    MessageDialog({2, {Text(" Alláh akbar!"), Text("Irák zvítězil!")}});
   } else {
-    MessageDialog(2, "      I got him!", "America is the winner!", "", "", "");
+    MessageDialog({2, {"      I got him!", "America is the winner!"}});
   }
 }
 
-bool AskPlayAgain() { return AskDialog(1, Text("Chcete hrát dál?"), "", "", "", ""); }
+bool AskPlayAgain() { return AskDialog({1, {Text("Chcete hrát dál?")}}); }

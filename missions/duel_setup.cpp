@@ -5,6 +5,7 @@
 
 #include "missions/duel_dialogs.h"
 #include "missions/duel_texts.h"
+#include "missions/story_page.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
@@ -20,11 +21,7 @@ namespace {
 void DrawSetupScreen() {
   MouseHide();
   gfx::ClearDevice();
-  gfx::SetColor(gfx::kGreen);
-  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
-  const auto story = DuelStory();
-  for (int i = 0; i < kStoryLines; ++i) gfx::OutTextXY(10, 10 + 10 * i, story[i]);
-  gfx::OutTextXY(130, 165, DuelStoryEnd());
+  DrawPage(gfx::kGreen, DuelStory());
   ShowPicture("dmintro.ouu");
 
   gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);

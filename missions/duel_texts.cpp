@@ -1,13 +1,15 @@
 #include "missions/duel_texts.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/edition.h"
 
 namespace {
 
 // The last line is kept apart: KELVOBHC writes one blank between "by" and "mohli".
-constexpr std::string_view kStory[kStoryLines - 1] = {
+constexpr std::string_view kStory[] = {
     "Válka skončila. Palác v Bagdádu leží v troskách a svět věří, že Velkor",
     "Bralov zahynul pod jeho sutinami. Jenže když vojáci prohledávali zbytky",
     "jeho pracovny, našli v rozbitém trezoru lísteček psaný vůdcovou rukou.",
@@ -30,11 +32,11 @@ constexpr std::string_view kStoryLastKelvoBhc =
 
 }  // namespace
 
-std::array<std::string, kStoryLines> DuelStory() {
-  std::array<std::string, kStoryLines> lines;
-  for (int i = 0; i < kStoryLines - 1; ++i) lines[i] = Text(kStory[i]);
-  lines[kStoryLines - 1] = Text(kStoryLastKelvo, kStoryLastKelvoBhc);
-  return lines;
+StoryPage DuelStory() {
+  std::vector<std::string> lines;
+  for (std::string_view line : kStory) lines.push_back(Text(line));
+  lines.push_back(Text(kStoryLastKelvo, kStoryLastKelvoBhc));
+  StoryPage page = Column(10, 10, 10, lines);
+  page.push_back({130, 165, Text("Jak souboj dopadne? to už záleží jen na vás.")});
+  return page;
 }
-
-std::string DuelStoryEnd() { return Text("Jak souboj dopadne? to už záleží jen na vás."); }

@@ -1,13 +1,8 @@
 // The texts of the duel's set-up screen: the story of how the two leaders came to the hill.
 #pragma once
 
-#include <array>
-#include <string>
+#include "missions/story_page.h"
 
-constexpr int kStoryLines = 15;
-
-// The story's lines in the current edition's form, each short enough for one row of the screen.
-std::array<std::string, kStoryLines> DuelStory();
-
-// The line under the story.
-std::string DuelStoryEnd();
+// The story in the current edition's form, fifteen lines at x 10 from y 10, ten pixels apart,
+// each short enough for one row of the screen, and the question under it at (130, 165).
+StoryPage DuelStory();

@@ -6,6 +6,7 @@
 #include "missions/battle_round.h"
 #include "missions/iraq_texts.h"
 #include "missions/page_wait.h"
+#include "missions/story_page.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "platform/sound.h"
@@ -50,27 +51,14 @@ constexpr Explosion kExplosions[] = {
 };
 constexpr int kLastFlashes = 30;
 
-template <std::size_t N>
-void DrawLines(int x, int y, int spacing, const IraqLines<N>& lines) {
-  for (std::size_t i = 0; i < N; ++i) {
-    gfx::OutTextXY(x, y + spacing * static_cast<int>(i), lines[i]);
-  }
-}
-
-void Message(const IraqLines<5>& lines) {
-  MessageDialog(5, lines[0], lines[1], lines[2], lines[3], lines[4]);
-}
-
 void Brief() {
-  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
   FillSky(0, 100, 639, 250);
   ShowPicture("irintro.ouu");
-  gfx::SetColor(gfx::kGreen);
-  DrawLines(5, 380, 10, IraqBriefingFirstPage());
+  DrawPage(gfx::kGreen, IraqBriefingFirstPage());
   PageWait();
   gfx::SetFillStyle(gfx::kSolidFill, gfx::kBlack);
   gfx::Bar(0, 378, 639, 479);
-  DrawLines(5, 380, 10, IraqBriefingSecondPage());
+  DrawPage(gfx::kGreen, IraqBriefingSecondPage());
   PageWait();
   // The key that turns the last page is not one pressed in the battle, which it would end at
   // its first tick.
@@ -88,7 +76,7 @@ void DrawBattlefield() {
 // The warning, the bomber coming closer, and the seven to eight seconds against its engines.
 bool FightBomber() {
   RemoveCrosshair();
-  Message(BomberWarning());
+  MessageDialog(BomberWarning());
   MouseHide();
 
   // First a dark speck on the horizon, then the far picture, then the close one.
@@ -121,7 +109,7 @@ void BomberFires() {
   PlayerHit();
   ShowPicture("Irak2.oud");
   snd::Delay(500);
-  Message(BomberAimedFirst());
+  MessageDialog(BomberAimedFirst());
 }
 
 // The middle of the bomber is wiped with the sky as it sinks past each row.
@@ -162,13 +150,11 @@ void BomberFalls() {
 // USA mission and earns ten points. Either way the progress file is written.
 void Celebrate() {
   if (game.machineGun) {
-    Message(MachineGunVictory());
+    MessageDialog(MachineGunVictory());
   } else {
     if (game.progress == 0) game.progress = kIraqWon;
     game.score = static_cast<std::uint16_t>(game.score + 10);
-    gfx::SetColor(gfx::kLightCyan);
-    DrawLines(125, 160, 12, LeaderLetter());
-    gfx::OutTextXY(130, 304, LeaderSignature());
+    DrawPage(gfx::kLightCyan, LeaderLetter());
     PageWait();
   }
   WriteProgressFile();
@@ -177,17 +163,14 @@ void Celebrate() {
 void ShotDown() {
   ShowPicture("irak2.oud");
   snd::Delay(500);
-  Message(ShotDownByHelicopter());
+  MessageDialog(ShotDownByHelicopter());
 }
 
 void ShowTooManyTanks() {
   gfx::ClearDevice();
   FillSky(0, 100, 639, 250);
   ShowPicture("ir10tank.ouu");
-  gfx::SetColor(gfx::kLightRed);
-  const IraqLines<2> lines = TooManyTanks();
-  gfx::OutTextXY(30, 400, lines[0]);
-  gfx::OutTextXY(25, 412, lines[1]);
+  DrawPage(gfx::kLightRed, TooManyTanks());
   // The large size stays in force for whatever is drawn next.
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 3);
   gfx::OutTextXY(490, 430, "KONEC");

@@ -1,6 +1,10 @@
 #include "missions/iraq_texts.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "support/edition.h"
 
@@ -13,15 +17,27 @@ struct Line {
   std::string_view kelvoBhc = {};
 };
 
+std::string InEdition(const Line& line) {
+  return line.kelvoBhc.empty() ? Text(line.kelvo) : Text(line.kelvo, line.kelvoBhc);
+}
+
 template <std::size_t N>
-IraqLines<N> InEdition(const Line (&lines)[N]) {
-  IraqLines<N> texts;
-  for (std::size_t i = 0; i < N; ++i) {
-    const Line& line = lines[i];
-    texts[i] = line.kelvoBhc.empty() ? Text(line.kelvo) : Text(line.kelvo, line.kelvoBhc);
-  }
+std::vector<std::string> InEdition(const Line (&lines)[N]) {
+  std::vector<std::string> texts;
+  for (const Line& line : lines) texts.push_back(InEdition(line));
   return texts;
 }
+
+constexpr std::size_t kMessageLines = 5;
+
+DialogLines Message(const Line (&lines)[kMessageLines]) {
+  DialogLines message{kMessageLines, {}};
+  for (std::size_t i = 0; i < kMessageLines; ++i) message.Lines[i] = InEdition(lines[i]);
+  return message;
+}
+
+// The briefing pages run down from (5, 380) in rows of 10 pixels.
+constexpr std::int16_t kBriefingX = 5, kBriefingY = 380, kBriefingStep = 10;
 
 constexpr Line kFirstPage[] = {
     {"Vojáku, děkuji ti, že ses přihlásil jako dobrovolník. Přišel jsi právě včas."},
@@ -107,12 +123,25 @@ constexpr Line kTooManyTanks[] = {
 
 }  // namespace
 
-IraqLines<9> IraqBriefingFirstPage() { return InEdition(kFirstPage); }
-IraqLines<10> IraqBriefingSecondPage() { return InEdition(kSecondPage); }
-IraqLines<5> BomberWarning() { return InEdition(kBomberWarning); }
-IraqLines<5> BomberAimedFirst() { return InEdition(kBomberAimedFirst); }
-IraqLines<5> ShotDownByHelicopter() { return InEdition(kShotDown); }
-IraqLines<5> MachineGunVictory() { return InEdition(kMachineGunVictory); }
-IraqLines<12> LeaderLetter() { return InEdition(kLeaderLetter); }
-std::string LeaderSignature() { return Text("                 Velkor Bralov"); }
-IraqLines<2> TooManyTanks() { return InEdition(kTooManyTanks); }
+StoryPage IraqBriefingFirstPage() {
+  return Column(kBriefingX, kBriefingY, kBriefingStep, InEdition(kFirstPage));
+}
+
+StoryPage IraqBriefingSecondPage() {
+  return Column(kBriefingX, kBriefingY, kBriefingStep, InEdition(kSecondPage));
+}
+
+DialogLines BomberWarning() { return Message(kBomberWarning); }
+DialogLines BomberAimedFirst() { return Message(kBomberAimedFirst); }
+DialogLines ShotDownByHelicopter() { return Message(kShotDown); }
+DialogLines MachineGunVictory() { return Message(kMachineGunVictory); }
+
+StoryPage LeaderLetter() {
+  StoryPage page = Column(125, 160, 12, InEdition(kLeaderLetter));
+  page.push_back({130, 304, Text("                 Velkor Bralov")});
+  return page;
+}
+
+StoryPage TooManyTanks() {
+  return {{30, 400, InEdition(kTooManyTanks[0])}, {25, 412, InEdition(kTooManyTanks[1])}};
+}

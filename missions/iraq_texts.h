@@ -3,31 +3,26 @@
 // (support/edition.h). Every line fits the screen at the place the mission draws it.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <string>
+#include "missions/story_page.h"
+#include "toolkit/dialogs.h"
 
-template <std::size_t N>
-using IraqLines = std::array<std::string, N>;
+// The officer's welcome and the shotgun, nine lines at x 5 from y 380, ten pixels apart.
+StoryPage IraqBriefingFirstPage();
+// The palace, the helicopters and the ten tanks, ten lines at x 5 from y 380, ten pixels
+// apart; the sixth ends with "Proto jich nesmí projít víc než 10.".
+StoryPage IraqBriefingSecondPage();
 
-// The officer's welcome and the shotgun, nine lines at x = 5.
-IraqLines<9> IraqBriefingFirstPage();
-// The palace, the helicopters and the ten tanks, ten lines at x = 5; the sixth ends with
-// "Proto jich nesmí projít víc než 10.".
-IraqLines<10> IraqBriefingSecondPage();
+// The message dialogs, five lines each: the bomber on its way; the bomber that aimed first
+// ("KONEC" on the fourth line); the player shot by a helicopter ("KONEC" on the fifth); the
+// victory won with the machine gun, signed "KGB".
+DialogLines BomberWarning();
+DialogLines BomberAimedFirst();
+DialogLines ShotDownByHelicopter();
+DialogLines MachineGunVictory();
 
-// The message dialogs: the bomber on its way; the bomber that aimed first ("KONEC" on the
-// fourth line); the player shot by a helicopter ("KONEC" on the fifth); the victory won with
-// the machine gun, signed "KGB".
-IraqLines<5> BomberWarning();
-IraqLines<5> BomberAimedFirst();
-IraqLines<5> ShotDownByHelicopter();
-IraqLines<5> MachineGunVictory();
+// The leader's thanks after the victory inside the cleared sky: twelve lines at x 125 from
+// y 160, twelve pixels apart, and his signature below them at (130, 304).
+StoryPage LeaderLetter();
 
-// The leader's thanks after the victory, twelve lines at x = 125 inside the cleared sky, and
-// his signature at x = 130.
-IraqLines<12> LeaderLetter();
-std::string LeaderSignature();
-
-// The too-many-tanks screen: the reproach at (30, 400) and (25, 412).
-IraqLines<2> TooManyTanks();
+// The too-many-tanks reproach at (30, 400) and (25, 412).
+StoryPage TooManyTanks();

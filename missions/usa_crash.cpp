@@ -1,6 +1,7 @@
 #include "missions/usa_crash.h"
 
-#include "missions/usa_steps.h"
+#include "missions/page_wait.h"
+#include "missions/story_page.h"
 #include "missions/usa_texts.h"
 #include "platform/graphics.h"
 #include "platform/sound.h"
@@ -10,6 +11,7 @@
 #include "sprites/sprite_loader.h"
 #include "support/text_boxes.h"
 #include "toolkit/controls.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/mouse.h"
 
 namespace {
@@ -39,7 +41,7 @@ bool PullLeverInTime() {
     MouseRead();
     const std::uint8_t code = HotAreaPoll(game.ejectLever);
     if (code == kLeftButton) break;
-    if (code == kRightButton) ShowMessage(LeverHelp());
+    if (code == kRightButton) MessageDialog(LeverHelp());
   } while (game.counter <= kLeverPasses);
   MouseHide();
   gfx::ClearDevice();

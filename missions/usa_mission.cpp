@@ -1,9 +1,10 @@
 #include "missions/usa_mission.h"
 
 #include "missions/battle_round.h"
+#include "missions/page_wait.h"
+#include "missions/story_page.h"
 #include "missions/usa_crash.h"
 #include "missions/usa_palace.h"
-#include "missions/usa_steps.h"
 #include "missions/usa_texts.h"
 #include "platform/graphics.h"
 #include "platform/program_end.h"
@@ -13,6 +14,7 @@
 #include "sprites/picture.h"
 #include "support/edition.h"
 #include "support/text_boxes.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
 
@@ -63,7 +65,7 @@ void DrawCockpit() {
 // True when the victory counts.
 bool VictoryCounts() {
   if (game.machineGun) {
-    ShowMessage(MachineGunVerdict());
+    MessageDialog(MachineGunVerdict());
     if (CurrentEdition() == Edition::Kelvo) platform::Halt(0);
     return false;
   }
@@ -77,7 +79,7 @@ bool VictoryCounts() {
 void Celebrate() {
   if (game.progress == kIraqWon) game.progress = kUsaWon;
   game.score = static_cast<std::uint16_t>(game.score + kVictoryBonus);
-  ShowMessage(HomecomingMessage());
+  MessageDialog(HomecomingMessage());
   MouseHide();
   FillGround(0, 260, 639, 479);
   ShowPicture("Bagdad3.oud");
@@ -91,7 +93,7 @@ void Celebrate() {
 
 void TooManyTanks() {
   MouseShow();
-  ShowMessage(TooManyTanksMessage());
+  MessageDialog(TooManyTanksMessage());
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include <cstdint>
 
 #include "missions/battle_round.h"
-#include "missions/usa_steps.h"
+#include "missions/page_wait.h"
+#include "missions/story_page.h"
 #include "missions/usa_texts.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"

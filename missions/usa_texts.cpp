@@ -1,27 +1,16 @@
 #include "missions/usa_texts.h"
 
-#include <initializer_list>
-
 #include "support/edition.h"
 
 namespace {
 
-constexpr int kLineStep = 10;
-
-// Lines one below the other from (x, y), each already in the edition's form.
-StoryPage Column(std::int16_t x, std::int16_t y, std::initializer_list<std::string> lines) {
-  StoryPage page;
-  for (const std::string& line : lines) {
-    page.push_back({x, y, line});
-    y = static_cast<std::int16_t>(y + kLineStep);
-  }
-  return page;
-}
+// Every page runs down in rows of 10 pixels.
+constexpr std::int16_t kLineStep = 10;
 
 }  // namespace
 
 StoryPage BriefingFirstPage() {
-  return Column(2, 375,
+  return Column(2, 375, kLineStep,
                 {Text("Vojáci, děkuji vám, že jste se dobrovolně přihlásili do této mírové mise."),
                  Text("Naším cílem je osvobodit Irák od jeho diktátora. Ten je podezřelý z toho,"),
                  Text("že u sebe ukrývá zbraně hromadného ničení, a to tak dobře, že je nenašli"),
@@ -40,7 +29,7 @@ StoryPage BriefingFirstPage() {
 
 StoryPage BriefingSecondPage() {
   return Column(
-      10, 380,
+      10, 380, kLineStep,
       {Text("Každý nepřátelský vrtulník nebo tank, který by mohl ohrozit naše síly,"),
        Text("musíte zlikvidovat dřív, než stačí udeřit. Nečekejte, až vystřelí první."),
        Text("Vaše Apače jsou natankované, vyzbrojené a připravené ke startu."),
@@ -54,7 +43,7 @@ StoryPage BriefingSecondPage() {
 std::string CallToAction() { return Text("Hurá do akce!"); }
 
 StoryPage PalaceOrders() {
-  return Column(10, 100,
+  return Column(10, 100, kLineStep,
                 {Text("Sedmnáctka volá základnu: Byl to tvrdý průzkum, ale máme to za sebou."),
                  Text("Základna všem: Výborně, hoši. Všichni se vraťte na základnu, kromě"),
                  Text("sedmnáctky. Sedmnáctko, ty poletíš dál, až k diktátorovu paláci,"),
@@ -80,12 +69,12 @@ DialogLines HomecomingMessage() {
   return {4,
           {Text("Rozkaz ze základny zní poněkud stroze:"), Text("\"Sedmnáctko, vrať se.\""),
            Text("Ale co, hlavně že je po všem."),
-           Text("Teď tě čeká studená sprcha a plechovka koly."), ""}};
+           Text("Teď tě čeká studená sprcha a plechovka koly.")}};
 }
 
 StoryPage HappyEndStory() {
   return Column(
-      10, 100,
+      10, 100, kLineStep,
       {Text("Obyvatelé rozstříleného hlavního města vyšli do ulic a provolávají slávu"),
        Text("Americe, která je konečně osvobodila."),
        Text("Válka, pardon, průzkumná mise, skončila stejně rychle, jako začala."),
@@ -110,11 +99,11 @@ DialogLines TooManyTanksMessage() {
 DialogLines LeverHelp() {
   return {2,
           {Text("Tímhle se ovládá vystřelování sedadla."),
-           Text(" (použití doporučují 4 z 5 patologů)"), "", "", ""}};
+           Text(" (použití doporučují 4 z 5 patologů)")}};
 }
 
 StoryPage TooLateStory() {
-  return Column(110, 50,
+  return Column(110, 50, kLineStep,
                 {Text("Nestihl jsi včas opustit těžce poškozený stroj."),
                  Text("Tvé ohořelé tělo teď v klidu sežere"), Text("místní pouštní fauna.")});
 }
@@ -125,7 +114,7 @@ StoryPage LeverHint() {
 }
 
 StoryPage RescueStory() {
-  return Column(40, 120,
+  return Column(40, 120, kLineStep,
                 {Text("Katapultáž se povedla. Přistání na padáku jsi přežil, i když pilota"),
                  Text("jsi už nikde nenašel."),
                  Text("Celý den ses pak schovával v dunách před iráckými vojáky,"),

@@ -3,24 +3,10 @@
 // edition (support/edition.h).
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// One line of a story page at its place on the screen, in the default font at size 1.
-struct PlacedLine {
-  std::int16_t X = 0;
-  std::int16_t Y = 0;
-  std::string Text;
-};
-using StoryPage = std::vector<PlacedLine>;
-
-// The lines of a message dialog; those beyond Count are empty.
-struct DialogLines {
-  std::uint8_t Count = 0;
-  std::array<std::string, 5> Lines;
-};
+#include "missions/story_page.h"
+#include "toolkit/dialogs.h"
 
 // Ten lines at x 2 from y 375, ten pixels apart: the peace mission and its aim.
 StoryPage BriefingFirstPage();

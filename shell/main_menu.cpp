@@ -85,9 +85,10 @@ void OfferUnlockCheat() {
   game.lastKey = kbd::ReadKey();
   if (game.lastKey != kCheatKey) return;
   const bool withdrawn =
-      AskDialog(5, Text("Jen beznadějně neschopní se"), Text("nedokážou dostat až na konec"),
-                Text("poctivě. Máš jedinečnou a"), Text("poslední možnost svůj podfuk"),
-                Text("odvolat. Dokážeš to?"));
+      AskDialog({5,
+                 {Text("Jen beznadějně neschopní se"), Text("nedokážou dostat až na konec"),
+                  Text("poctivě. Máš jedinečnou a"), Text("poslední možnost svůj podfuk"),
+                  Text("odvolat. Dokážeš to?")}});
   if (withdrawn) {
     InfoPopup(320, 240, "Hodnej kluk.");
   } else {
@@ -149,10 +150,10 @@ void PollButtons(const MenuButtons& buttons) {
     InfoPopup(mouseX, mouseY, Text("Zkus to a uvidíš."));
   }
   PollMission(buttons.iraq, Mission::Iraq, "zahájí hru za Iráčany");
-  if (game.progress >= kIraqWon)
-    PollMission(buttons.usa, Mission::Usa, "zahájí hru za Američany");
+  if (game.progress >= kIraqWon) PollMission(buttons.usa, Mission::Usa, "zahájí hru za Američany");
   if (game.progress >= kUsaWon) {
-    PollMission(buttons.duel, Mission::Duel, "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov.");
+    PollMission(buttons.duel, Mission::Duel,
+                "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov.");
   }
 }
 

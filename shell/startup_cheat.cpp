@@ -1,9 +1,9 @@
 #include "shell/startup_cheat.h"
 
 #include "platform/keyboard.h"
-#include "support/edition.h"
 #include "sprites/game_state.h"
 #include "support/beep.h"
+#include "support/edition.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
@@ -13,10 +13,10 @@ namespace {
 // Ctrl+K typed before the graphics start turns on automatic fire, unless the player takes it
 // back. Keeping it costs the hall of fame, and the low tone says so even with sound off.
 void OfferMachineGun() {
-  const bool withdrawn = AskDialog(4, Text("Jen zbabělci používají kulomet"),
-                                   Text("tam, kde si jiní vystačí s tím,"),
-                                   Text("co mají. Máš ale možnost tento"),
-                                   Text("podvod odvolat. Uděláš to?"), "");
+  const bool withdrawn =
+      AskDialog({4,
+                 {Text("Jen zbabělci používají kulomet"), Text("tam, kde si jiní vystačí s tím,"),
+                  Text("co mají. Máš ale možnost tento"), Text("podvod odvolat. Uděláš to?")}});
   if (withdrawn) {
     InfoPopup(320, 240, Text("Hodnej kluk,tak se mi líbíš."));
   } else {

@@ -16,9 +16,10 @@ constexpr std::size_t kLineLength = 77;
 // The question and the message share their window: sized from the longest of all five lines,
 // centred on it, one row of 10 pixels per line and room for the buttons below. There are only
 // five lines to show, so a larger count shows five.
-void OpenLinesWindow(std::uint8_t count, const std::array<std::string, 5>& lines,
-                     const std::string& title, Window& window) {
-  const int n = std::min<int>(count, static_cast<int>(lines.size()));
+void OpenLinesWindow(const DialogLines& dialog, const std::string& title, Window& window) {
+  std::array<std::string, 5> lines;
+  for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = dialog.Lines[i].substr(0, kLineLength);
+  const int n = std::min<int>(dialog.Count, static_cast<int>(lines.size()));
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
   std::size_t longest = 0;
   for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -32,20 +33,11 @@ void OpenLinesWindow(std::uint8_t count, const std::array<std::string, 5>& lines
   for (int i = 1; i <= n; ++i) gfx::OutTextXY(window.X + 5, window.Y + 10 + 10 * i, lines[i - 1]);
 }
 
-std::array<std::string, 5> CutLines(const std::string& line1, const std::string& line2,
-                                    const std::string& line3, const std::string& line4,
-                                    const std::string& line5) {
-  return {line1.substr(0, kLineLength), line2.substr(0, kLineLength),
-          line3.substr(0, kLineLength), line4.substr(0, kLineLength),
-          line5.substr(0, kLineLength)};
-}
-
 }  // namespace
 
-bool AskDialog(std::uint8_t n, const std::string& line1, const std::string& line2,
-               const std::string& line3, const std::string& line4, const std::string& line5) {
+bool AskDialog(const DialogLines& question) {
   Window window;
-  OpenLinesWindow(n, CutLines(line1, line2, line3, line4, line5), "Dotaz:            ", window);
+  OpenLinesWindow(question, "Dotaz:            ", window);
   PushButton yes;
   PushButton no;
   const int buttonY = window.Y + window.Height - 25;
@@ -75,11 +67,9 @@ bool AskDialog(std::uint8_t n, const std::string& line1, const std::string& line
   return answer;
 }
 
-void MessageDialog(std::uint8_t n, const std::string& line1, const std::string& line2,
-                   const std::string& line3, const std::string& line4,
-                   const std::string& line5) {
+void MessageDialog(const DialogLines& message) {
   Window window;
-  OpenLinesWindow(n, CutLines(line1, line2, line3, line4, line5), "Zprava:  ", window);
+  OpenLinesWindow(message, "Zprava:  ", window);
   PushButton ok;
   ButtonInit(static_cast<std::int16_t>(window.X + window.Width / 2 - gfx::TextWidth("    ") - 3),
              static_cast<std::int16_t>(window.Y + window.Height - 25), "   OK   ", 2, ok);

@@ -3,18 +3,24 @@
 // Texts are code page 852 bytes.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
-// Up to five lines (n from 0 to 5; lines beyond n are passed empty) with " Ano " and " Ne  ".
-// True for yes: the yes button, Enter, A or a; false for no: the no button, Esc, N or n.
-bool AskDialog(std::uint8_t n, const std::string& line1, const std::string& line2,
-               const std::string& line3, const std::string& line4, const std::string& line5);
+// The lines of a question or a message. The first Count are shown, five at most; every line,
+// shown or not, widens the window to fit it, so those beyond Count are left empty. A line is
+// cut to 77 characters.
+struct DialogLines {
+  std::uint8_t Count = 0;
+  std::array<std::string, 5> Lines;
+};
 
-// Up to five lines with "   OK   ", until the button, Enter, the blank, O or o.
-void MessageDialog(std::uint8_t n, const std::string& line1, const std::string& line2,
-                   const std::string& line3, const std::string& line4,
-                   const std::string& line5);
+// The lines with " Ano " and " Ne  ". True for yes: the yes button, Enter, A or a; false for
+// no: the no button, Esc, N or n.
+bool AskDialog(const DialogLines& question);
+
+// The lines with "   OK   ", until the button, Enter, the blank, O or o.
+void MessageDialog(const DialogLines& message);
 
 // Lets the user edit a line of at most `maxLength` characters, starting from `initial` with
 // the cursor at its end. Names only (digits, letters, underscore) when `namesOnly`; otherwise

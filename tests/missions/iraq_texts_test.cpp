@@ -4,42 +4,50 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/codepage.h"
+#include "platform/graphics.h"
 #include "support/edition.h"
 
 namespace {
 
-// A text as drawn (code page 852) and where: its characters are 8 pixels wide.
+// A text as drawn (code page 852) and how many of its 8-pixel characters fit where it stands.
 struct Placed {
   std::string name;
   std::string text;
   int maxChars;
 };
 
-template <std::size_t N>
-void Add(std::vector<Placed>& all, const char* name, const IraqLines<N>& lines, int maxChars) {
-  for (std::size_t i = 0; i < N; ++i) {
-    all.push_back({std::string(name) + " line " + std::to_string(i + 1), lines[i], maxChars});
+// A page's lines, each from its x up to the `right` edge of what it is drawn on.
+void Add(std::vector<Placed>& all, const std::string& name, const StoryPage& page, int right) {
+  for (std::size_t i = 0; i < page.size(); ++i) {
+    all.push_back({name + " line " + std::to_string(i + 1), page[i].Text, (right - page[i].X) / 8});
   }
 }
 
-// Pages at x = 5 up to x 639; a message dialog line of 77 characters at most; the letter and
-// its signature inside the sky cleared from x 121 to 460; the reproach at x = 30 and 25.
+// A message dialog line has 77 characters at most.
+void Add(std::vector<Placed>& all, const std::string& name, const DialogLines& message) {
+  for (std::size_t i = 0; i < message.Lines.size(); ++i) {
+    all.push_back({name + " line " + std::to_string(i + 1), message.Lines[i], 77});
+  }
+}
+
+// The pages up to the screen's last column, the letter and its signature inside the sky
+// cleared up to x 460.
 std::vector<Placed> AllTexts() {
   std::vector<Placed> all;
-  Add(all, "first page", IraqBriefingFirstPage(), 79);
-  Add(all, "second page", IraqBriefingSecondPage(), 79);
-  Add(all, "bomber warning", BomberWarning(), 77);
-  Add(all, "bomber aimed", BomberAimedFirst(), 77);
-  Add(all, "shot down", ShotDownByHelicopter(), 77);
-  Add(all, "machine gun", MachineGunVictory(), 77);
-  Add(all, "letter", LeaderLetter(), (460 - 125) / 8);
-  Add(all, "signature", IraqLines<1>{LeaderSignature()}, (460 - 130) / 8);
-  Add(all, "tanks", TooManyTanks(), (639 - 30) / 8);
+  Add(all, "first page", IraqBriefingFirstPage(), gfx::kMaxX);
+  Add(all, "second page", IraqBriefingSecondPage(), gfx::kMaxX);
+  Add(all, "bomber warning", BomberWarning());
+  Add(all, "bomber aimed", BomberAimedFirst());
+  Add(all, "shot down", ShotDownByHelicopter());
+  Add(all, "machine gun", MachineGunVictory());
+  Add(all, "letter", LeaderLetter(), 460);
+  Add(all, "tanks", TooManyTanks(), gfx::kMaxX);
   return all;
 }
 
@@ -90,19 +98,61 @@ TEST_F(IraqTextsTest, KelvoBhcIsKelvoWithoutAccentsBeyondItsTwoLines) {
 
 TEST_F(IraqTextsTest, TheFixedLines) {
   SetEdition(Edition::Kelvo);
-  const std::string sixth = platform::Cp852ToUtf8(IraqBriefingSecondPage()[5]);
+  const std::string sixth = platform::Cp852ToUtf8(IraqBriefingSecondPage().at(5).Text);
   const std::string_view ending = "Proto jich nesmí projít víc než 10.";
   ASSERT_GE(sixth.size(), ending.size());
   EXPECT_EQ(sixth.substr(sixth.size() - ending.size()), ending);
-  EXPECT_EQ(BomberAimedFirst()[3], std::string(29, ' ') + "KONEC");
-  EXPECT_EQ(ShotDownByHelicopter()[4], std::string(27, ' ') + "KONEC");
-  const std::string kgb = MachineGunVictory()[4];
+  EXPECT_EQ(BomberAimedFirst().Lines[3], std::string(29, ' ') + "KONEC");
+  EXPECT_EQ(ShotDownByHelicopter().Lines[4], std::string(27, ' ') + "KONEC");
+  const std::string kgb = MachineGunVictory().Lines[4];
   EXPECT_EQ(kgb.substr(kgb.size() - 21), std::string(18, ' ') + "KGB");
   EXPECT_NE(kgb[kgb.size() - 22], ' ');
-  EXPECT_EQ(platform::Cp852ToUtf8(TooManyTanks()[0]),
+  EXPECT_EQ(LeaderLetter().at(12).Text, std::string(17, ' ') + "Velkor Bralov");
+  const StoryPage tanks = TooManyTanks();
+  ASSERT_EQ(tanks.size(), 2u);
+  EXPECT_EQ(platform::Cp852ToUtf8(tanks[0].Text),
             "Rozkaz zněl jasně: nechat projít co nejméně tanků. Jedenáct je ale moc");
-  EXPECT_EQ(platform::Cp852ToUtf8(TooManyTanks()[1]),
+  EXPECT_EQ(platform::Cp852ToUtf8(tanks[1].Text),
             "a ani naše hrdinná armáda jim nedokázala vzdorovat.");
+}
+
+// The briefing pages run down from (5, 380) in rows of 10 pixels and the letter from (125, 160)
+// in rows of 12, its signature below at (130, 304); the reproach stands at (30, 400) and
+// (25, 412). Every message fills all five lines of its dialog.
+TEST_F(IraqTextsTest, PagesStandWhereTheMissionDrawsThemAndMessagesHaveFiveLines) {
+  struct Column {
+    const char* name;
+    std::function<StoryPage()> page;
+    std::size_t lines;
+    int x, lastX, firstY, step;  // the letter's signature stands a little to the right
+  };
+  const Column columns[] = {
+      {"first page", IraqBriefingFirstPage, 9, 5, 5, 380, 10},
+      {"second page", IraqBriefingSecondPage, 10, 5, 5, 380, 10},
+      {"letter", LeaderLetter, 13, 125, 130, 160, 12},
+  };
+  for (Edition edition : {Edition::Kelvo, Edition::KelvoBhc}) {
+    SetEdition(edition);
+    for (const Column& c : columns) {
+      const StoryPage page = c.page();
+      ASSERT_EQ(page.size(), c.lines) << c.name;
+      for (std::size_t i = 0; i < page.size(); ++i) {
+        EXPECT_EQ(page[i].X, i + 1 == c.lines ? c.lastX : c.x) << c.name << " line " << i + 1;
+        EXPECT_EQ(page[i].Y, c.firstY + c.step * static_cast<int>(i))
+            << c.name << " line " << i + 1;
+      }
+    }
+    const StoryPage tanks = TooManyTanks();
+    ASSERT_EQ(tanks.size(), 2u);
+    EXPECT_EQ(tanks[0].X, 30);
+    EXPECT_EQ(tanks[0].Y, 400);
+    EXPECT_EQ(tanks[1].X, 25);
+    EXPECT_EQ(tanks[1].Y, 412);
+    for (const DialogLines& message :
+         {BomberWarning(), BomberAimedFirst(), ShotDownByHelicopter(), MachineGunVictory()}) {
+      EXPECT_EQ(message.Count, 5);
+    }
+  }
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(DuelPlayTest, EachEditionShowsItsOwnLastStoryLine) {
     Play();
 
     SetEdition(std::string(edition) == "kelvo" ? Edition::Kelvo : Edition::KelvoBhc);
-    const std::string line = DuelStory()[kStoryLines - 1];
+    const std::string line = DuelStory().at(14).Text;
     SetEdition(Edition::Kelvo);
     EXPECT_NE(line.find(std::string(edition) == "kelvo" ? "by  mohli" : "by mohli"),
               std::string::npos);

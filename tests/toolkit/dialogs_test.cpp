@@ -70,7 +70,7 @@ TEST_F(DialogsTest, QuestionWithOneShortLine) {
   const Screen before = Now();
   auto shown = ScreenAt(20);
   Key(30, 'a');
-  EXPECT_TRUE(AskDialog(1, "Sixteen letters.", "", "", "", ""));
+  EXPECT_TRUE(AskDialog({1, {"Sixteen letters."}}));
   EXPECT_EQ(Now(), before);
   EXPECT_TRUE(pointerShown);
 
@@ -88,7 +88,7 @@ TEST_F(DialogsTest, QuestionWithFiveLines) {
   auto shown = ScreenAt(20);
   Key(30, 'n');
   const std::string longest(30, 'M');  // 240 pixels: x = 315 - 120
-  EXPECT_FALSE(AskDialog(5, "one", longest, "three", "four", "five"));
+  EXPECT_FALSE(AskDialog({5, {"one", longest, "three", "four", "five"}}));
   ExpectWindow(*shown, 195, 200, 250, 100);
   ExpectButton(*shown, 245, 275, 46, 18);
   ExpectButton(*shown, 350, 275, 46, 18);
@@ -99,11 +99,11 @@ TEST_F(DialogsTest, QuestionWithFiveLines) {
   gfx::ClearDevice();
   auto seven = ScreenAt(Host().NowUs() / kMs + 20);
   Key(Host().NowUs() / kMs + 30, 'n');
-  EXPECT_FALSE(AskDialog(7, "one", longest, "three", "four", "five"));
+  EXPECT_FALSE(AskDialog({7, {"one", longest, "three", "four", "five"}}));
   gfx::ClearDevice();
   auto five = ScreenAt(Host().NowUs() / kMs + 20);
   Key(Host().NowUs() / kMs + 30, 'n');
-  EXPECT_FALSE(AskDialog(5, "one", longest, "three", "four", "five"));
+  EXPECT_FALSE(AskDialog({5, {"one", longest, "three", "four", "five"}}));
   EXPECT_EQ(*seven, *five);
 }
 
@@ -111,7 +111,7 @@ TEST_F(DialogsTest, QuestionWithFiveLines) {
 TEST_F(DialogsTest, LinesBeyondTheCountStillSizeTheWindow) {
   auto shown = ScreenAt(20);
   Key(30, 'a');
-  AskDialog(1, "short", "", "", "", std::string(40, 'W'));
+  AskDialog({1, {"short", "", "", "", std::string(40, 'W')}});
   ExpectWindow(*shown, 155, 220, 330, 60);
   EXPECT_EQ(BlackRows(*shown, 156, 484, 225, 252), BlackRows(*shown, 160, 199, 225, 252));
   ExpectTextAt(*shown, 160, 240, "short");
@@ -137,7 +137,7 @@ TEST_F(DialogsTest, QuestionAnswersFromTheKeyboard) {
   for (const Answer& c : cases) {
     SCOPED_TRACE(c.name);
     const std::uint64_t end = Keys(Host().NowUs() / kMs + 20, c.keys);
-    EXPECT_EQ(AskDialog(1, "Question?", "", "", "", ""), c.yes);
+    EXPECT_EQ(AskDialog({1, {"Question?"}}), c.yes);
     EXPECT_GE(Host().NowUs(), (end - kKeyIntervalMs) * kMs);
     EXPECT_FALSE(kbd::KeyPressed());
   }
@@ -155,14 +155,14 @@ TEST_F(DialogsTest, QuestionAnswersFromTheButtons) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Click(Host().NowUs() / kMs + 20, c.x, 260, c.buttons);
-    EXPECT_EQ(AskDialog(1, "Sixteen letters.", "", "", "", ""), c.yes);
+    EXPECT_EQ(AskDialog({1, {"Sixteen letters."}}), c.yes);
   }
   const std::uint64_t t = Host().NowUs() / kMs;
   Click(t + 20, 290, 260, 2);
   Click(t + 100, 290, 260, 4);
   Click(t + 200, 390, 260, 1);  // beside the buttons
   Key(t + 300, 'n');
-  EXPECT_FALSE(AskDialog(1, "Sixteen letters.", "", "", "", ""));
+  EXPECT_FALSE(AskDialog({1, {"Sixteen letters."}}));
   EXPECT_GE(Host().NowUs(), (t + 300) * kMs);
 }
 
@@ -173,7 +173,7 @@ TEST_F(DialogsTest, MessageLayoutAndItsKeys) {
   const Screen before = Now();
   auto shown = ScreenAt(20);
   Key(30, kbd::kEnter);
-  MessageDialog(1, "Sixteen letters.", "", "", "", "");
+  MessageDialog({1, {"Sixteen letters."}});
   EXPECT_EQ(Now(), before);
   EXPECT_TRUE(pointerShown);
   ExpectWindow(*shown, 251, 220, 138, 60);
@@ -184,7 +184,7 @@ TEST_F(DialogsTest, MessageLayoutAndItsKeys) {
   // A short message is widened by its title to 82 pixels.
   auto small = ScreenAt(Host().NowUs() / kMs + 20);
   Key(Host().NowUs() / kMs + 30, kbd::kEnter);
-  MessageDialog(1, "ab", "", "", "", "");
+  MessageDialog({1, {"ab"}});
   ExpectWindow(*small, 307, 220, 82, 60);
 
   const std::vector<kbd::Keystroke> closing[] = {
@@ -192,7 +192,7 @@ TEST_F(DialogsTest, MessageLayoutAndItsKeys) {
   for (const std::vector<kbd::Keystroke>& keys : closing) {
     SCOPED_TRACE(keys.size());
     const std::uint64_t end = Keys(Host().NowUs() / kMs + 20, keys);
-    MessageDialog(1, "Sixteen letters.", "", "", "", "");
+    MessageDialog({1, {"Sixteen letters."}});
     EXPECT_GE(Host().NowUs(), (end - kKeyIntervalMs) * kMs);
     EXPECT_LT(Host().NowUs(), end * kMs);
   }
@@ -206,7 +206,7 @@ TEST_F(DialogsTest, MessageLinesAreCutTo77Characters) {
   const std::string digits = "1234567890";
   std::string line;
   while (line.size() < 80) line += digits;
-  MessageDialog(2, "short", line, "", "", "");
+  MessageDialog({2, {"short", line}});
   ExpectWindow(*shown, 7, 215, 626, 70);
   ExpectTextAt(*shown, 12, 245, line.substr(0, 77));
   // Where the 78th character would begin, the window is plain grey.
@@ -216,14 +216,14 @@ TEST_F(DialogsTest, MessageLinesAreCutTo77Characters) {
 TEST_F(DialogsTest, MessageClosesOnALeftClickOnOkOnly) {
   std::uint64_t t = Host().NowUs() / kMs;
   Click(t + 20, 300, 260, 1);
-  MessageDialog(1, "Sixteen letters.", "", "", "", "");
+  MessageDialog({1, {"Sixteen letters."}});
   EXPECT_LT(Host().NowUs(), (t + 100) * kMs);
 
   t = Host().NowUs() / kMs;
   Click(t + 20, 300, 260, 2);
   Click(t + 100, 300, 260, 4);
   Click(t + 200, 300, 260, 1);
-  MessageDialog(1, "Sixteen letters.", "", "", "", "");
+  MessageDialog({1, {"Sixteen letters."}});
   EXPECT_GE(Host().NowUs(), (t + 200) * kMs);
 }
 
