@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,8 @@
 
 namespace replay {
 namespace {
+
+namespace fs = std::filesystem;
 
 std::vector<std::string> Words(const std::string& line) {
   std::istringstream in(line);
@@ -47,8 +50,7 @@ TEST(CommandLine, TakesEveryOption) {
 
 TEST(CommandLine, DefaultsToTheGameAtNoonForTenMinutes) {
   Invocation invocation;
-  ASSERT_EQ(ParseCommandLine({"--clock=23:59:59", "--max-time=0.05", "play.txt"}, invocation),
-            "");
+  ASSERT_EQ(ParseCommandLine({"--clock=23:59:59", "--max-time=0.05", "play.txt"}, invocation), "");
   EXPECT_EQ(invocation.program, "kelvo");
   EXPECT_EQ(invocation.script, "play.txt");
   EXPECT_EQ(invocation.options.clockMs, 86'399'000u);
@@ -76,25 +78,23 @@ TEST_P(BadCommandLine, EndsWithCodeTwoAndSaysWhy) {
 
 INSTANTIATE_TEST_SUITE_P(
     Args, BadCommandLine,
-    ::testing::Values(BadArgs{"", "no script"}, BadArgs{"a b", "one script only"},
-                      BadArgs{"--program doom -", "--program takes"},
-                      BadArgs{"--clock 24:00:00.00 -", "--clock takes"},
-                      BadArgs{"--clock 12:60:00 -", "--clock takes"},
-                      BadArgs{"--clock 12:00:00.5 -", "--clock takes"},
-                      BadArgs{"--clock 12:00 -", "--clock takes"},
-                      BadArgs{"--seed -1 -", "--seed takes"},
-                      BadArgs{"--seed 4294967296 -", "--seed takes"},
-                      BadArgs{"--heap 0 -", "--heap takes"},
-                      BadArgs{"--heap 16777217 -", "--heap takes"},
-                      BadArgs{"--adapter 256 -", "--adapter takes"},
-                      BadArgs{"--max-time 1.2345 -", "--max-time takes"},
-                      BadArgs{"--max-time . -", "--max-time takes"},
-                      BadArgs{"--game-dir /no/such/folder -", "no folder /no/such/folder"},
-                      BadArgs{"--config-dir " KELVO_BINARY_DIR "/CMakeCache.txt -",
-                              "--config-dir: no folder " KELVO_BINARY_DIR "/CMakeCache.txt"},
-                      BadArgs{"--trace=yes -", "--trace takes no value"},
-                      BadArgs{"- --clock", "--clock needs a value"},
-                      BadArgs{"--fast -", "unknown option --fast"}));
+    ::testing::Values(
+        BadArgs{"", "no script"}, BadArgs{"a b", "one script only"},
+        BadArgs{"--program doom -", "--program takes"},
+        BadArgs{"--clock 24:00:00.00 -", "--clock takes"},
+        BadArgs{"--clock 12:60:00 -", "--clock takes"},
+        BadArgs{"--clock 12:00:00.5 -", "--clock takes"},
+        BadArgs{"--clock 12:00 -", "--clock takes"}, BadArgs{"--seed -1 -", "--seed takes"},
+        BadArgs{"--seed 4294967296 -", "--seed takes"}, BadArgs{"--heap 0 -", "--heap takes"},
+        BadArgs{"--heap 16777217 -", "--heap takes"}, BadArgs{"--adapter 256 -", "--adapter takes"},
+        BadArgs{"--max-time 1.2345 -", "--max-time takes"},
+        BadArgs{"--max-time . -", "--max-time takes"},
+        BadArgs{"--game-dir /no/such/folder -", "no folder /no/such/folder"},
+        BadArgs{"--config-dir " KELVO_BINARY_DIR "/CMakeCache.txt -",
+                "--config-dir: no folder " KELVO_BINARY_DIR "/CMakeCache.txt"},
+        BadArgs{"--trace=yes -", "--trace takes no value"},
+        BadArgs{"- --clock", "--clock needs a value"},
+        BadArgs{"--fast -", "unknown option --fast"}));
 
 // A recorded session carries its program and clock; the command line's own stand over them.
 TEST(CommandLine, TheScriptsProgramStandsWhereTheCommandLineNamesNone) {
@@ -144,15 +144,18 @@ TEST(CommandLine, AProgramMissingFromTheBuildEndsWithCodeTwo) {
 }
 
 // The built executable plays the game: the script comes from the standard input, its files
-// land beside the runner's current folder, the trace has the title's tones and the end, and
+// land in the folder given with --out, the trace has the title's tones and the end, and
 // the runner exits with the game's code. A key in the main menu ends the game at once.
 TEST(CommandLine, TheExecutableRunsAScript) {
   if (!FindProgram("kelvo")) GTEST_SKIP() << "no game in this build";
   testing::ScratchFolder scratch;
+  fs::create_directory(scratch / "shots");
   testing::WriteWholeFile(scratch / "play.txt",
                           "wait 1000\ntext logo.txt\nuntil crosshairX=320\nshot menu.png\nkey x\n");
-  const std::string command = "cd '" + scratch.Path().string() + "' && '" KELVO_BINARY_DIR
-                              "/bin/kelvo-replay' --seed 1 --max-time 20 --trace - < play.txt";
+  const std::string command = "cd '" + scratch.Path().string() +
+                              "' && '" KELVO_BINARY_DIR
+                              "/bin/kelvo-replay' --seed 1 --max-time 20 --trace --out shots - "
+                              "< play.txt";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;
@@ -180,9 +183,9 @@ TEST(CommandLine, TheExecutableRunsAScript) {
     std::string ms, event;
     int hz = 0;
     const bool timed = static_cast<bool>(trace >> atMs >> ms >> event) && ms == "ms";
-    const bool complete = event == "silence" ? trace.peek() == EOF
-                                             : event == "tone" && trace >> hz && hz >= 19 &&
-                                                   trace.peek() == EOF;
+    const bool complete = event == "silence"
+                              ? trace.peek() == EOF
+                              : event == "tone" && trace >> hz && hz >= 19 && trace.peek() == EOF;
     EXPECT_TRUE(timed && complete && atMs >= lastMs) << lines[i];
     lastMs = atMs;
     tones += event == "tone";
@@ -190,10 +193,10 @@ TEST(CommandLine, TheExecutableRunsAScript) {
   EXPECT_GT(tones, 0);
 
   // The logo is drawn in full blocks on the text screen.
-  const std::string text = testing::ReadWholeFile(scratch / "logo.txt");
+  const std::string text = testing::ReadWholeFile(scratch / "shots" / "logo.txt");
   EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 25);
   EXPECT_NE(text.find("\u2588\u2588"), std::string::npos) << text;
-  const testing::Picture menu = testing::ReadPng(scratch / "menu.png");
+  const testing::Picture menu = testing::ReadPng(scratch / "shots" / "menu.png");
   EXPECT_EQ(menu.width, 640);
   EXPECT_EQ(menu.height, 480);
 }

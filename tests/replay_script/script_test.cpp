@@ -47,8 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click left 5", 1, "click takes"}, BadLine{"click left 1 2 3", 1, "click takes"},
         BadLine{"click left 700 2", 1, "X must be"}, BadLine{"shot", 1, "shot takes"},
         BadLine{"shot screen.bmp", 1, "shot writes a .png file"},
-        BadLine{"shot nowhere/a.png", 1, "no folder"}, BadLine{"text a b", 1, "text takes"},
-        BadLine{"state nowhere/s.txt", 1, "no folder"}, BadLine{"text .", 1, "not a file name"},
+        BadLine{"text a b", 1, "text takes"}, BadLine{"text .", 1, "not a file name"},
         BadLine{"until now", 1, "until takes \"exit\""},
         BadLine{"until =5", 1, "until takes \"exit\""},
         BadLine{"until exit\nuntil score=1", 2, "cannot follow until exit"},
@@ -100,8 +99,8 @@ TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
       "release middle\n"
       "shot out.png\n"
       "until exit\n"
-      "text sub/../screen.txt\n"
-      "state /tmp/state.txt\n",
+      "text sub/screen.txt\n"
+      "state state.txt\n",
       base.Path());
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
   const std::vector<Command>& commands = parsed.script.commands;
@@ -141,9 +140,10 @@ TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
   EXPECT_EQ(commands[4].y, 40);
   EXPECT_EQ(commands[5].button, 4);
   EXPECT_FALSE(commands[5].moves);
-  EXPECT_EQ(commands[7].path, base.Path() / "out.png");
-  EXPECT_EQ(commands[8].path, base.Path() / "screen.txt");
-  EXPECT_EQ(commands[9].path, std::filesystem::path("/tmp/state.txt"));
+  EXPECT_EQ(parsed.script.outDir, base.Path());
+  EXPECT_EQ(commands[7].path, "out.png");
+  EXPECT_EQ(commands[8].path, "sub/screen.txt");
+  EXPECT_EQ(commands[9].path, "state.txt");
 }
 
 // The text of `type` is everything after the one blank that follows the word, in UTF-8.
@@ -171,7 +171,8 @@ TEST(ScriptParser, CallsGoAfterTheCommandsOfTheirTimeAndBeforeUntilExit) {
                                                                        {CommandKind::Call, 10},
                                                                        {CommandKind::Call, 500},
                                                                        {CommandKind::Text, 10}}));
-  EXPECT_EQ(script.commands.back().path, std::filesystem::current_path() / "t.txt");
+  EXPECT_EQ(script.outDir, std::filesystem::current_path());
+  EXPECT_EQ(script.commands.back().path, "t.txt");
 }
 
 // Each `until FIELD=VALUE` ends a segment; the clock of the next starts at 0.

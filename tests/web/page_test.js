@@ -33,7 +33,8 @@ function replay(name, lines, { program = "kelvo", progress = null } = {}) {
   if (progress) fs.writeFileSync(path.join(config, "kelvo.cfg"), progress);
   const script = path.join(folder, "script.txt");
   fs.writeFileSync(script, lines.join("\n") + "\n");
-  execFileSync(replayProgram, ["--program", program, "--config-dir", config, script],
+  execFileSync(replayProgram,
+               ["--program", program, "--config-dir", config, "--out", folder, script],
                { cwd: folder, stdio: ["ignore", "pipe", "pipe"] });
   const pictures = {};
   for (const line of lines) {
