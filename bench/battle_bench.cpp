@@ -18,7 +18,7 @@ void BM_BotMission(benchmark::State& state) {
       "until battleLoop=battle\nuntil battleLoop=none\nwait 300\nkey Enter\n"
       "until battleLoop=boss\nuntil battleLoop=none\nbot off\nwait 5000\nkey Enter\n"
       "wait 1000\nkey Esc\nwait 1000\nkey x\nuntil exit\n",
-      ".");
+      {});
   double virtualSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

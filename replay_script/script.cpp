@@ -53,8 +53,7 @@ bool EndsWithPng(std::string_view name) {
 // Parses one line into `command`; returns the error message, empty when the line is good.
 class LineParser {
  public:
-  LineParser(const std::filesystem::path& baseDir, std::uint64_t& clockMs, Script& script)
-      : baseDir_(baseDir), clockMs_(clockMs), script_(script) {}
+  LineParser(std::uint64_t& clockMs, Script& script) : clockMs_(clockMs), script_(script) {}
 
   // `word` is the command, `rest` everything after it, `args` the words of `rest` up to a
   // comment.
@@ -119,6 +118,8 @@ class LineParser {
       if (args.size() != 1) return std::string(word) + " takes one file name";
       if (command.kind == CommandKind::Shot && !EndsWithPng(args[0]))
         return "shot writes a .png file";
+      if (script_.outDir.empty())
+        return std::string(word) + " writes into the out folder, and none is given (--out DIR)";
       return File(args[0], command);
     }
     if (word == "close") {
@@ -251,22 +252,74 @@ class LineParser {
     return {};
   }
 
+  // A name inside the out folder: relative, no step out of it, and no symbolic link on the way
+  // as the folder is now (the runner looks again as it writes).
   std::string File(std::string_view name, Command& command) {
-    std::filesystem::path path(name);
-    if (path.is_relative()) path = std::filesystem::absolute(baseDir_) / path;
-    path = path.lexically_normal();
-    if (!path.has_filename()) return "\"" + std::string(name) + "\" is not a file name";
-    std::error_code error;
-    if (!std::filesystem::is_directory(path.parent_path(), error))
-      return "no folder " + path.parent_path().string();
-    command.path = path;
+    namespace fs = std::filesystem;
+    const std::string quoted = "\"" + std::string(name) + "\"";
+    const fs::path path(name);
+    if (path.is_absolute()) return quoted + " is no name inside the out folder";
+    fs::path relative;
+    for (const fs::path& step : path) {
+      if (step == "..") return quoted + " steps out of its folder with ..";
+      if (!step.empty() && step != ".") relative /= step;
+    }
+    if (!path.has_filename() || path.filename() == "." || relative.empty())
+      return quoted + " is not a file name";
+    fs::path onTheWay = script_.outDir;
+    for (const fs::path& step : relative) {
+      onTheWay /= step;
+      std::error_code error;
+      const fs::file_status status = fs::symlink_status(onTheWay, error);
+      if (fs::is_symlink(status))
+        return quoted + " goes through the symbolic link " + onTheWay.string();
+      if (!fs::exists(status)) break;
+    }
+    command.path = relative;
     return {};
   }
 
-  const std::filesystem::path& baseDir_;
   std::uint64_t& clockMs_;
   Script& script_;
 };
+
+// A UTF-8 sequence at the start of `text` that is a character to show: its length, or 0 for a
+// byte that starts none, or one of a C1 control (U+0080..U+009F), which terminals obey too.
+std::size_t ShownCharacter(std::string_view text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = (lead & 0xE0) == 0xC0   ? 2
+                             : (lead & 0xF0) == 0xE0 ? 3
+                             : (lead & 0xF8) == 0xF0 ? 4
+                                                     : 0;
+  if (length == 0 || length > text.size()) return 0;
+  const auto chars = DecodeUtf8(text.substr(0, length));
+  if (!chars || chars->size() != 1 || chars->front() < 0xA0) return 0;
+  return length;
+}
+
+// What ScriptError::ToString promises of the message.
+std::string Printable(std::string_view text) {
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string shown;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x20 && byte < 0x7F) {
+      if (byte == '\\') shown += '\\';
+      shown += static_cast<char>(byte);
+      ++i;
+    } else if (const std::size_t length = byte < 0x80 ? 0 : ShownCharacter(text.substr(i))) {
+      shown += text.substr(i, length);
+      i += length;
+    } else {
+      shown += "\\x";
+      shown += kDigits[byte >> 4];
+      shown += kDigits[byte & 15];
+      ++i;
+    }
+  }
+  return shown;
+}
 
 }  // namespace
 
@@ -290,14 +343,19 @@ void Script::AddCall(std::uint64_t atMs, std::function<void()> call) {
 }
 
 std::string ScriptError::ToString() const {
-  return "line " + std::to_string(line) + ": " + message;
+  return "line " + std::to_string(line) + ": " + Printable(message);
 }
 
-ParsedScript ParseScript(std::string_view text, const std::filesystem::path& baseDir) {
+ParsedScript ParseScript(std::string_view text, const std::filesystem::path& outDir) {
   ParsedScript parsed;
+  if (!outDir.empty()) {
+    std::filesystem::path& dir = parsed.script.outDir;
+    dir = std::filesystem::absolute(outDir).lexically_normal();
+    if (!dir.has_filename() && dir.has_relative_path()) dir = dir.parent_path();  // "out/"
+  }
   std::uint64_t clockMs = 0;
   bool untilExit = false;
-  LineParser parser(baseDir, clockMs, parsed.script);
+  LineParser parser(clockMs, parsed.script);
   int lineNumber = 0;
   std::size_t start = 0;
   while (start < text.size()) {

@@ -16,6 +16,8 @@
 //   shot FILE.png                    the screen as the player sees it
 //   text FILE                        the text screen as 25 lines of UTF-8
 //   state FILE                       the program's state report as name=value lines
+//                                    (the files of shot, text and state are named inside
+//                                    the script's out folder, and written there only)
 //   bot on|off                       the built-in player plays the battles and boss phases
 //   bot helicopters                  the same, but it lets every tank through
 //   until FIELD=VALUE [FIELD=VALUE]  wait until a line of the state report reads so (any one
@@ -71,7 +73,7 @@ struct Command {
   bool on = false;                   // Bot
   bool spareTanks = false;           // Bot: helicopters only
   int x = 0, y = 0;
-  std::filesystem::path path;  // Shot, Text, State: absolute
+  std::filesystem::path path;  // Shot, Text, State: relative to the script's out folder
   std::function<void()> call;  // Call: a look at the machine from a C++ test
 
   // Shot, Text, State and Call still run against the last screen once the program has ended.
@@ -96,6 +98,8 @@ struct StartFile {
 
 struct Script {
   std::vector<Command> commands;         // in the order they happen
+  std::filesystem::path outDir;          // where shot, text and state write; absolute, or
+                                         // empty for a script that writes nothing
   std::vector<StateCondition> untils;    // untils[k] ends segment k
   std::uint64_t endMs = 0;               // the script's clock after its last line
   std::string program;                   // named by `program`; empty: not named
@@ -111,7 +115,9 @@ struct Script {
 struct ScriptError {
   int line;
   std::string message;
-  std::string ToString() const;  // "line N: message"
+  // "line N: message", with control bytes, bytes that are no UTF-8 and C1 controls shown as
+  // \xNN and a backslash doubled: a bad line echoed cannot steer the terminal it is shown on.
+  std::string ToString() const;
 };
 
 struct ParsedScript {
@@ -119,8 +125,11 @@ struct ParsedScript {
   std::vector<ScriptError> errors;  // empty when the script is good
 };
 
-// Parses a whole script. Relative file names are taken from `baseDir`, and each file's folder
-// must exist there.
-ParsedScript ParseScript(std::string_view text, const std::filesystem::path& baseDir);
+// Parses a whole script. The files of shot, text and state are names inside `outDir`, the one
+// folder the script may write in (an empty `outDir`: none, and a line that writes is refused);
+// a name that is absolute, has a `..` step or goes through a symbolic link below `outDir` as
+// the folder is now is refused. Folders on the way that are not there yet are the runner's to
+// make.
+ParsedScript ParseScript(std::string_view text, const std::filesystem::path& outDir);
 
 }  // namespace replay

@@ -31,13 +31,15 @@ bool WriteRgbRows(std::FILE* file, int width, int height, png_bytep* rows) {
   return true;
 }
 
+bool WellFormed(const Frame& frame) {
+  return frame.width > 0 && frame.height > 0 &&
+         frame.rgb.size() == static_cast<std::size_t>(frame.width) * frame.height;
+}
+
 }  // namespace
 
-bool WritePng(const Frame& frame, const std::string& path) {
-  if (frame.width <= 0 || frame.height <= 0 ||
-      frame.rgb.size() != static_cast<std::size_t>(frame.width) * frame.height) {
-    return false;
-  }
+bool WritePng(const Frame& frame, std::FILE* file) {
+  if (!WellFormed(frame)) return false;
   std::vector<png_byte> bytes(frame.rgb.size() * 3);
   for (std::size_t i = 0; i < frame.rgb.size(); ++i) {
     bytes[3 * i] = static_cast<png_byte>(frame.rgb[i] >> 16);
@@ -48,10 +50,14 @@ bool WritePng(const Frame& frame, const std::string& path) {
   for (int y = 0; y < frame.height; ++y) {
     rows[y] = &bytes[static_cast<std::size_t>(y) * frame.width * 3];
   }
+  return WriteRgbRows(file, frame.width, frame.height, rows.data()) && std::fflush(file) == 0;
+}
 
+bool WritePng(const Frame& frame, const std::string& path) {
+  if (!WellFormed(frame)) return false;  // and no empty file left behind
   std::FILE* file = std::fopen(path.c_str(), "wb");
   if (file == nullptr) return false;
-  const bool written = WriteRgbRows(file, frame.width, frame.height, rows.data());
+  const bool written = WritePng(frame, file);
   const bool closed = std::fclose(file) == 0;
   return written && closed;
 }

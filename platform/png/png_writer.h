@@ -1,6 +1,7 @@
 // Frames as PNG files, for screenshots and art previews (the game itself links no PNG code).
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 #include "platform/host/rendered_frame.h"
@@ -9,5 +10,7 @@ namespace platform {
 
 // Writes the frame as an 8-bit RGB PNG; false when the file cannot be written.
 bool WritePng(const Frame& frame, const std::string& path);
+// The same into an open file, which stays open; false when the frame cannot be written.
+bool WritePng(const Frame& frame, std::FILE* file);
 
 }  // namespace platform

@@ -39,7 +39,12 @@ std::uint64_t VirtualHost::IdleTargetUs() const {
   return target;
 }
 
-void VirtualHost::SpeakerChanged(int hz) { tones_.push_back({nowUs_, hz}); }
+void VirtualHost::SpeakerChanged(int hz) {
+  if (tones_.size() < kToneLimit)
+    tones_.push_back({nowUs_, hz});
+  else
+    ++tonesLeftOut_;
+}
 
 void VirtualHost::ProgramEnded(int code) {
   ended_ = true;

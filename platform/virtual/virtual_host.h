@@ -3,6 +3,7 @@
 // Game time moves by the rules of host.h, as in the SDL host.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -58,7 +59,11 @@ class VirtualHost final : public Host {
     std::uint64_t atUs;
     int hz;  // 0: silence
   };
+  // The first kToneLimit speaker changes, in order; the ones after are only counted, so that a
+  // run of days of game time cannot fill the memory with them.
+  static constexpr std::size_t kToneLimit = 1'000'000;
   const std::vector<ToneChange>& Tones() const { return tones_; }
+  std::uint64_t TonesLeftOut() const { return tonesLeftOut_; }
   // Every file written or erased, in order, as FileChanged heard of it.
   const std::vector<std::string>& ChangedFiles() const { return changedFiles_; }
   bool Ended() const { return ended_; }
@@ -88,6 +93,7 @@ class VirtualHost final : public Host {
   std::multimap<std::pair<std::uint64_t, std::uint64_t>, Action> actions_;
   std::function<void()> pollHook_;
   std::vector<ToneChange> tones_;
+  std::uint64_t tonesLeftOut_ = 0;
   IdlePolls idle_;
   bool closed_ = false;
   std::vector<std::string> changedFiles_;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -94,8 +95,7 @@ TEST_F(ReplayRun, TheProgramSeesInputAtItsScriptTime) {
           platform::MouseInterrupt(mouse);
           if (mouse.bx != last.bx || mouse.cx != last.cx || mouse.dx != last.dx)
             seen.push_back({Now(), "mouse " + std::to_string(mouse.bx) + " " +
-                                       std::to_string(mouse.cx) + " " +
-                                       std::to_string(mouse.dx)});
+                                       std::to_string(mouse.cx) + " " + std::to_string(mouse.dx)});
           last = mouse;
           snd::Delay(1);
         }
@@ -150,12 +150,38 @@ TEST_F(ReplayRun, ALookThatCannotBeWrittenEndsInCodeTwo) {
       EXPECT_EQ(result.exitCode, 0) << look;
       EXPECT_EQ(result.Status(), 2) << look << " " << when;
       ASSERT_EQ(result.warnings.size(), 1u) << look;
-      EXPECT_EQ(result.warnings[0],
-                "line " + std::to_string(std::string(when).size() > 8 ? 3 : 2) +
-                    ": cannot write " + (scratch / name).string());
+      EXPECT_EQ(result.warnings[0], "line " + std::to_string(std::string(when).size() > 8 ? 3 : 2) +
+                                        ": cannot write " + (scratch / name).string());
     }
     fs::remove(scratch / name);
   }
+}
+
+// The looks' files go into folders made inside the out folder as needed; a link that appears
+// in it during the run, after the script was read, is not followed, and the file it stood for
+// is named as lost.
+TEST_F(ReplayRun, LooksStayInsideTheOutFolderEvenWhenALinkAppears) {
+  const fs::path theirs = scratch / "theirs";
+  fs::create_directory(theirs);
+  testing::WriteWholeFile(theirs / "bashrc", "mine");
+  const ReplayResult result = Run(
+      "wait 50\ntext a/b/screen.txt\nstate a/state.txt\nshot sub/shot.png\ntext rc\n",
+      [&] {
+        con::Write("screen");
+        snd::Delay(10);
+        fs::create_directory_symlink(theirs, scratch / "sub");
+        fs::create_symlink(theirs / "bashrc", scratch / "rc");
+        snd::Delay(100);
+      },
+      [] { return std::string("phase=1\n"); });
+  EXPECT_EQ(ReadWholeFile(scratch / "a" / "b" / "screen.txt").substr(0, 7), "screen\n");
+  EXPECT_EQ(ReadWholeFile(scratch / "a" / "state.txt"), "phase=1\n");
+  EXPECT_EQ(result.warnings,
+            (std::vector<std::string>{"line 4: cannot write " + (scratch / "sub/shot.png").string(),
+                                      "line 5: cannot write " + (scratch / "rc").string()}));
+  EXPECT_EQ(result.Status(), 2);
+  EXPECT_EQ(ReadWholeFile(theirs / "bashrc"), "mine");
+  EXPECT_FALSE(fs::exists(theirs / "shot.png"));
 }
 
 // Past the time limit the run stops where it was; looks not reached still see the last
@@ -291,6 +317,26 @@ TEST_F(ReplayRun, UntilStartsTheNextSegmentAtTheLookThatFoundTheLine) {
   }
 }
 
+// A run of days could change the speaker without end: the first changes are kept and logged,
+// the rest counted in one line.
+TEST_F(ReplayRun, ATraceKeepsTheFirstMillionSpeakerChanges) {
+  options.trace = true;
+  constexpr std::size_t kLimit = platform::VirtualHost::kToneLimit;
+  const ReplayResult result = Run("", [] {
+    for (std::size_t i = 0; i < kLimit + 3; ++i) snd::Sound(i % 2 == 0 ? 500 : 600);
+    snd::Delay(7);
+  });
+  ASSERT_EQ(result.tones.size(), kLimit);
+  EXPECT_EQ(result.tones.back().hz, 600);
+  EXPECT_EQ(result.tonesLeftOut, 3u);
+  const std::string end =
+      "0 ms tone 600\n3 more speaker changes are not logged\n7 ms exit 0\n"
+      "exit 0 at 7 ms\n";
+  ASSERT_GT(result.log.size(), end.size());
+  EXPECT_EQ(result.log.substr(result.log.size() - end.size()), end);
+  EXPECT_EQ(std::count(result.log.begin(), result.log.end(), '\n'), kLimit + 3);
+}
+
 // A text file of the screen with the given rows (counted from 1), the others blank.
 std::string Screen(const std::map<int, std::string>& rows) {
   std::string screen;
@@ -352,42 +398,42 @@ TEST_F(ReplayRun, AProgramWithoutStateWritesAnEmptyStateFile) {
 // The text screen first, then a graphics test screen with a background colour and the
 // driver's pointer: each as the player sees it, in PNG and as text.
 TEST_F(ReplayRun, ShowsTheTextScreenAndThenAGraphicsScreen) {
-  const ReplayResult result = Run(
-      "wait 500\n"
-      "shot text.png\n"
-      "text text.txt\n"
-      "wait 1000\n"
-      "mouse 500 400\n"
-      "shot graphics.png\n"
-      "text graphics.txt\n",
-      [] {
-        con::TextColor(14);
-        con::Write(platform::Utf8ToCp852("Příliš žluťoučký kůň"));
-        con::TextColor(7);
-        con::GotoXY(1, 3);
-        con::Write("text screen");
-        snd::Delay(1000);
-        int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;
-        gfx::InitGraph(driver, mode, "");
-        if (gfx::GraphResult() != gfx::kGrOk) platform::Halt(1);
-        gfx::SetBkColor(1);
-        for (int c = 0; c < 16; ++c) {
-          gfx::SetFillStyle(gfx::kSolidFill, c);
-          gfx::Bar(c * 40, 0, c * 40 + 39, 99);
-        }
-        gfx::SetColor(15);
-        gfx::Circle(320, 300, 80);
-        gfx::Line(0, 479, 639, 120);
-        gfx::SetColor(14);
-        gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 2);
-        gfx::OutTextXY(20, 130, "GRAPHICS TEST");
-        platform::Registers mouse;
-        mouse.ax = 0;
-        platform::MouseInterrupt(mouse);
-        mouse.ax = 1;
-        platform::MouseInterrupt(mouse);
-        snd::Delay(1000);
-      });
+  const ReplayResult result =
+      Run("wait 500\n"
+          "shot text.png\n"
+          "text text.txt\n"
+          "wait 1000\n"
+          "mouse 500 400\n"
+          "shot graphics.png\n"
+          "text graphics.txt\n",
+          [] {
+            con::TextColor(14);
+            con::Write(platform::Utf8ToCp852("Příliš žluťoučký kůň"));
+            con::TextColor(7);
+            con::GotoXY(1, 3);
+            con::Write("text screen");
+            snd::Delay(1000);
+            int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;
+            gfx::InitGraph(driver, mode, "");
+            if (gfx::GraphResult() != gfx::kGrOk) platform::Halt(1);
+            gfx::SetBkColor(1);
+            for (int c = 0; c < 16; ++c) {
+              gfx::SetFillStyle(gfx::kSolidFill, c);
+              gfx::Bar(c * 40, 0, c * 40 + 39, 99);
+            }
+            gfx::SetColor(15);
+            gfx::Circle(320, 300, 80);
+            gfx::Line(0, 479, 639, 120);
+            gfx::SetColor(14);
+            gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 2);
+            gfx::OutTextXY(20, 130, "GRAPHICS TEST");
+            platform::Registers mouse;
+            mouse.ax = 0;
+            platform::MouseInterrupt(mouse);
+            mouse.ax = 1;
+            platform::MouseInterrupt(mouse);
+            snd::Delay(1000);
+          });
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);
 
@@ -423,6 +469,16 @@ TEST_F(ReplayRun, KeysBeyondAFullKeyboardBufferAreLostWithAWarning) {
   ASSERT_EQ(result.warnings.size(), 2u);
   EXPECT_EQ(result.warnings[0], "line 2: a key was lost at 153 ms: the keyboard buffer is full");
   EXPECT_EQ(result.warnings[1], "line 2: a key was lost at 163 ms: the keyboard buffer is full");
+}
+
+// A script can lose any number of keys; the warnings stop at a limit and count the rest.
+TEST_F(ReplayRun, WarningsStopAtTheirLimitAndCountTheRest) {
+  constexpr std::size_t kHeld = 15;  // what the keyboard buffer takes
+  const ReplayResult result =
+      Run("type " + std::string(kHeld + kWarningLimit + 7, 'a') + "\n", [] { snd::Delay(20'000); });
+  ASSERT_EQ(result.warnings.size(), kWarningLimit + 1);
+  EXPECT_EQ(result.warnings[kWarningLimit - 1].substr(0, 24), "line 1: a key was lost a");
+  EXPECT_EQ(result.warnings.back(), "7 more warnings");
 }
 
 TEST_F(ReplayRun, OptionsSetUpTheMachine) {

@@ -47,8 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"click left 5", 1, "click takes"}, BadLine{"click left 1 2 3", 1, "click takes"},
         BadLine{"click left 700 2", 1, "X must be"}, BadLine{"shot", 1, "shot takes"},
         BadLine{"shot screen.bmp", 1, "shot writes a .png file"},
-        BadLine{"shot nowhere/a.png", 1, "no folder"}, BadLine{"text a b", 1, "text takes"},
-        BadLine{"state nowhere/s.txt", 1, "no folder"}, BadLine{"text .", 1, "not a file name"},
+        BadLine{"text a b", 1, "text takes"}, BadLine{"text .", 1, "not a file name"},
+        BadLine{"text sub/", 1, "not a file name"},
+        BadLine{"shot /tmp/a.png", 1, "\"/tmp/a.png\" is no name inside the out folder"},
+        BadLine{"state ../s.txt", 1, "steps out of its folder with .."},
+        BadLine{"text sub/../s.txt", 1, "steps out of its folder with .."},
         BadLine{"until now", 1, "until takes \"exit\""},
         BadLine{"until =5", 1, "until takes \"exit\""},
         BadLine{"until exit\nuntil score=1", 2, "cannot follow until exit"},
@@ -73,6 +76,78 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"# a recording\nversion 1\nfly 5", 3, "unknown command \"fly\""},
         BadLine{"\n\n# a comment\n  wait 10\n\nfly 5", 6, "unknown command \"fly\""},
         BadLine{"wait 1\r\nkey Enter\r\nkey Nope\r\n", 3, "unknown key \"Nope\""}));
+
+// A script that writes needs an out folder; a recording, which writes nothing, needs none.
+TEST(ScriptParser, ALineThatWritesNeedsAnOutFolder) {
+  const ParsedScript writes =
+      ParseScript("wait 10\nkey a\nshot a.png\ntext t.txt\nstate s.txt\n", {});
+  std::vector<std::string> lines;
+  for (const ScriptError& error : writes.errors) lines.push_back(error.ToString());
+  const std::string none = " writes into the out folder, and none is given (--out DIR)";
+  EXPECT_EQ(lines, (std::vector<std::string>{"line 3: shot" + none, "line 4: text" + none,
+                                             "line 5: state" + none}));
+
+  const ParsedScript recording = ParseScript(
+      "version 1\nprogram kelvo\nclock 08:30:05.25\nfile config kelvo.cfg 00\nwait 5\n"
+      "key a\nmouse 1 2\npress left\nrelease left\nclose\n",
+      {});
+  EXPECT_TRUE(recording.errors.empty()) << recording.errors.front().ToString();
+  EXPECT_EQ(recording.script.outDir, std::filesystem::path());
+  EXPECT_EQ(recording.script.commands.size(), 5u);
+}
+
+// A symbolic link anywhere on a file's way inside the out folder, to a folder, a file or
+// nowhere, as the folder is when the script is read; folders not there yet are no fault.
+TEST(ScriptParser, ANameThroughASymbolicLinkIsRefused) {
+  ScratchFolder out{"kelvo-script-test"}, theirs{"kelvo-script-test"};
+  namespace fs = std::filesystem;
+  fs::create_directory(out / "real");
+  fs::create_directory_symlink(theirs.Path(), out / "sub");
+  fs::create_directory_symlink(theirs.Path(), out / "real" / "inner");
+  fs::create_symlink(theirs / "bashrc", out / "rc");
+  struct Case {
+    const char* line;
+    const char* link;  // nullptr: the line is good
+  };
+  for (const Case& c : {Case{"state sub/bashrc", "sub"}, Case{"shot sub/new/a.png", "sub"},
+                        Case{"text real/inner/x.txt", "real/inner"}, Case{"text rc", "rc"},
+                        Case{"text ./sub/x.txt", "sub"}, Case{"text real/x.txt", nullptr},
+                        Case{"shot new/deeper/a.png", nullptr}}) {
+    const ParsedScript parsed = ParseScript(c.line, out.Path());
+    if (c.link == nullptr) {
+      EXPECT_TRUE(parsed.errors.empty()) << c.line << ": " << parsed.errors.front().ToString();
+      continue;
+    }
+    ASSERT_EQ(parsed.errors.size(), 1u) << c.line;
+    EXPECT_EQ(parsed.errors[0].message,
+              "\"" + std::string(c.line).substr(std::string(c.line).find(' ') + 1) +
+                  "\" goes through the symbolic link " + (out.Path() / c.link).string())
+        << c.line;
+  }
+}
+
+// A bad line is echoed as it was, but for the bytes that would steer a terminal.
+TEST(ScriptParser, ABadLineIsEchoedWithItsControlBytesEscaped) {
+  struct Case {
+    const char* script;
+    const char* shown;
+  };
+  for (const Case& c : {
+           Case{"key \x1b[2J", "line 1: unknown key \"\\x1b[2J\""},
+           Case{"\x1b]0;pwned\x07 x", "line 1: unknown command \"\\x1b]0;pwned\\x07\""},
+           Case{"press a\rb\x7f", "line 1: unknown mouse button \"a\\x0db\\x7f\""},
+           Case{"press \x9b", "line 1: unknown mouse button \"\\x9b\""},
+           Case{"press \xc2\x9b"
+                "1m",
+                "line 1: unknown mouse button \"\\xc2\\x9b1m\""},
+           Case{"press \\x1b", "line 1: unknown mouse button \"\\\\x1b\""},
+           Case{"press Kůň", "line 1: unknown mouse button \"Kůň\""},
+       }) {
+    const ParsedScript parsed = ParseScript(c.script, {});
+    ASSERT_EQ(parsed.errors.size(), 1u) << c.shown;
+    EXPECT_EQ(parsed.errors[0].ToString(), c.shown);
+  }
+}
 
 TEST(ScriptParser, ReportsEveryBadLine) {
   const ParsedScript parsed = ParseScript("key Enter\nkey X Y\nwait 5\nmouse\nfly on\n", ".");
@@ -100,8 +175,8 @@ TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
       "release middle\n"
       "shot out.png\n"
       "until exit\n"
-      "text sub/../screen.txt\n"
-      "state /tmp/state.txt\n",
+      "text sub/screen.txt\n"
+      "state state.txt\n",
       base.Path());
   ASSERT_TRUE(parsed.errors.empty()) << parsed.errors[0].ToString();
   const std::vector<Command>& commands = parsed.script.commands;
@@ -141,9 +216,10 @@ TEST(ScriptParser, TimesEachCommandOnTheScriptClock) {
   EXPECT_EQ(commands[4].y, 40);
   EXPECT_EQ(commands[5].button, 4);
   EXPECT_FALSE(commands[5].moves);
-  EXPECT_EQ(commands[7].path, base.Path() / "out.png");
-  EXPECT_EQ(commands[8].path, base.Path() / "screen.txt");
-  EXPECT_EQ(commands[9].path, std::filesystem::path("/tmp/state.txt"));
+  EXPECT_EQ(parsed.script.outDir, base.Path());
+  EXPECT_EQ(commands[7].path, "out.png");
+  EXPECT_EQ(commands[8].path, "sub/screen.txt");
+  EXPECT_EQ(commands[9].path, "state.txt");
 }
 
 // The text of `type` is everything after the one blank that follows the word, in UTF-8.
@@ -171,7 +247,8 @@ TEST(ScriptParser, CallsGoAfterTheCommandsOfTheirTimeAndBeforeUntilExit) {
                                                                        {CommandKind::Call, 10},
                                                                        {CommandKind::Call, 500},
                                                                        {CommandKind::Text, 10}}));
-  EXPECT_EQ(script.commands.back().path, std::filesystem::current_path() / "t.txt");
+  EXPECT_EQ(script.outDir, std::filesystem::current_path());
+  EXPECT_EQ(script.commands.back().path, "t.txt");
 }
 
 // Each `until FIELD=VALUE` ends a segment; the clock of the next starts at 0.

@@ -35,7 +35,7 @@ function replay(name, lines, { program = "kelvo", progress = null, stops = false
   if (progress) fs.writeFileSync(path.join(config, "kelvo.cfg"), progress);
   const script = path.join(folder, "script.txt");
   fs.writeFileSync(script, lines.join("\n") + "\n");
-  const run = spawnSync(replayProgram, ["--program", program, "--config-dir", config, script],
+  const run = spawnSync(replayProgram, ["--program", program, "--config-dir", config, "--out", folder, script],
                         { cwd: folder, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
   assert.equal(run.status, stops ? 3 : 0, `the runner's ${name}: ${run.stdout}${run.stderr}`);
   const looks = {};

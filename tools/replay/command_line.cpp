@@ -4,8 +4,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string_view>
 #include <system_error>
 
@@ -19,8 +17,13 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
     "usage: kelvo-replay [--program kelvo|kelvobhc|uninstall] [--game-dir DIR]\n"
-    "                    [--config-dir DIR] [--clock HH:MM:SS.hh] [--seed N] [--heap BYTES]\n"
-    "                    [--no-mouse] [--adapter CODE] [--max-time SECONDS] [--trace] SCRIPT\n"
+    "                    [--config-dir DIR] [--out DIR] [--clock HH:MM:SS.hh] [--seed N]\n"
+    "                    [--heap BYTES] [--no-mouse] [--adapter CODE] [--max-time SECONDS]\n"
+    "                    [--trace] SCRIPT\n"
+    "--out DIR: the folder that shot, text and state write in, and nowhere else; their names\n"
+    "  are relative, without .. and without symbolic links on the way, and folders inside it\n"
+    "  are made as needed. A script with such lines is refused without --out; a recording,\n"
+    "  which has none, needs none. A script is at most 64 MiB.\n"
     "script lines:\n"
     "  wait MS | key NAME | type TEXT | mouse X Y | press|release left|right|middle\n"
     "  click BUTTON [X Y] | shot FILE.png | text FILE | state FILE\n"
@@ -64,20 +67,28 @@ bool Seconds(std::string_view text, std::uint64_t& ms) {
   return true;
 }
 
-bool ReadScript(const std::string& name, std::istream& in, std::string& text) {
-  if (name == "-") {
-    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+enum class ScriptRead { kRead, kCannot, kTooLarge };
+
+// Stops one buffer past the largest script, so that an endless stream (/dev/zero) ends at once.
+ScriptRead ReadAtMost(std::istream& in, std::string& text) {
+  char buffer[1 << 16];
+  text.clear();
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (text.size() > kLargestScriptBytes) return ScriptRead::kTooLarge;
   }
+  return in.bad() ? ScriptRead::kCannot : ScriptRead::kRead;
+}
+
+ScriptRead ReadScript(const std::string& name, std::istream& in, std::string& text) {
+  if (name == "-") return ReadAtMost(in, text);
   // A folder opens as a stream of nothing; it is no script.
   std::error_code ec;
-  if (fs::is_directory(name, ec)) return false;
+  if (fs::is_directory(name, ec)) return ScriptRead::kCannot;
   std::ifstream file(name, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  text = contents.str();
-  return !file.bad();
+  if (!file) return ScriptRead::kCannot;
+  return ReadAtMost(file, text);
 }
 
 }  // namespace
@@ -127,6 +138,9 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
       // A folder that is not there yet is the game's to make (or to fail to save in).
       if (fs::exists(value) && !fs::is_directory(value)) return "--config-dir: no folder " + value;
       options.configDir = value;
+    } else if (name == "--out") {
+      if (!fs::is_directory(value)) return "--out: no folder " + value;
+      invocation.outDir = value;
     } else if (name == "--clock") {
       if (!ParseTimeOfDay(value, options.clockMs)) return "--clock takes a time of day HH:MM:SS.hh";
       invocation.clockGiven = true;
@@ -163,11 +177,18 @@ int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostr
     return 2;
   }
   std::string text;
-  if (!ReadScript(invocation.script, in, text)) {
-    err << "kelvo-replay: cannot read " << invocation.script << "\n";
-    return 2;
+  switch (ReadScript(invocation.script, in, text)) {
+    case ScriptRead::kRead:
+      break;
+    case ScriptRead::kCannot:
+      err << "kelvo-replay: cannot read " << invocation.script << "\n";
+      return 2;
+    case ScriptRead::kTooLarge:
+      err << "kelvo-replay: " << invocation.script << " holds more than "
+          << (kLargestScriptBytes >> 20) << " MiB, too much for a script\n";
+      return 2;
   }
-  const ParsedScript parsed = ParseScript(text, fs::current_path());
+  const ParsedScript parsed = ParseScript(text, invocation.outDir);
   if (!parsed.errors.empty()) {
     for (const ScriptError& error : parsed.errors) err << error.ToString() << "\n";
     return 2;

@@ -3,6 +3,8 @@
 //   --program kelvo|kelvobhc|uninstall   the program to run (kelvo)
 //   --game-dir DIR                       the game directory (a fresh copy of the data files)
 //   --config-dir DIR                     where kelvo.cfg lives (a fresh empty folder)
+//   --out DIR                            the folder shot, text and state write in; a script
+//                                        that writes is refused without one
 //   --clock HH:MM:SS.hh                  time of day at the start (12:00:00.00)
 // (a script's own `program` and `clock` lines stand where the command line gives neither)
 //   --seed N                             the random seed, instead of the time of day
@@ -14,6 +16,7 @@
 //   kelvo-replay --help                  prints the usage
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <optional>
@@ -31,7 +34,8 @@ struct Invocation {
   std::string program = "kelvo";
   bool programGiven = false;  // by --program, over the script's `program`
   bool clockGiven = false;    // by --clock, over the script's `clock`
-  std::string script;     // a file name, or "-"
+  std::string script;         // a file name, or "-"
+  std::string outDir;         // "": none given
 };
 
 // Parses the options and the script's name; returns the fault, empty when all is good.
@@ -40,10 +44,13 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
 // Where ReplayMain finds a program by its name (FindProgram, or a test's own).
 using ProgramFinder = std::function<std::optional<Program>(std::string_view)>;
 
+// The most a script or recording may hold; reading stops just past it.
+constexpr std::size_t kLargestScriptBytes = 64u << 20;
+
 // Runs kelvo-replay with `args` (without the program's own name). Prints the run's lines to
 // `out`, errors and warnings to `err`. Returns the program's exit code, 3 when the time limit
-// stopped it, 2 for a bad command line or script, a program `find` does not know or a look
-// that could not be written, 1 when the run could not be carried out.
+// stopped it, 2 for a bad command line, a script that is bad or too large, a program `find`
+// does not know or a look that could not be written, 1 when the run could not be carried out.
 int ReplayMain(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                std::ostream& err, const ProgramFinder& find = FindProgram);
 

@@ -1,5 +1,6 @@
 #include "tools/replay/observations.h"
 
+#include <cstdio>
 #include <fstream>
 #include <string_view>
 
@@ -26,10 +27,14 @@ std::string TextScreen() {
   return screen;
 }
 
-bool WriteScreenshot(const std::filesystem::path& path) {
+bool WriteScreenshot(const OutFolder& folder, const std::filesystem::path& name) {
   platform::Frame frame;
   platform::RenderFrame(frame, false);
-  return platform::WritePng(frame, path.string());
+  std::FILE* file = folder.Create(name);
+  if (file == nullptr) return false;
+  const bool written = platform::WritePng(frame, file);
+  const bool closed = std::fclose(file) == 0;
+  return written && closed;
 }
 
 bool WriteWholeFile(const std::filesystem::path& path, const std::string& contents) {

@@ -1,13 +1,15 @@
-#include "tools/replay/replay.h"
-
 #include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "tools/replay/bot.h"
 #include "tools/replay/observations.h"
+#include "tools/replay/out_folder.h"
+#include "tools/replay/replay.h"
 #include "tools/replay/run_folders.h"
 
 namespace replay {
@@ -47,14 +49,25 @@ bool HasLine(const std::string& report, const std::string& line) {
   return false;
 }
 
+void AddWarning(ReplayResult& result, std::string warning) {
+  if (result.warnings.size() < kWarningLimit)
+    result.warnings.push_back(std::move(warning));
+  else
+    ++result.warningsLeftOut;
+}
+
 // Carries out the script's commands on the machine: as timed actions of the host while the
 // program runs, segment after segment as their `until` conditions hold, with the built-in
 // player's hand on the mouse between them; and the looks not reached once it is over.
 class Player final : public BotHands {
  public:
-  Player(const Script& script, const Program& program, platform::VirtualHost& host,
-         ReplayResult& result)
-      : script_(script), program_(program), host_(host), result_(result),
+  Player(const Script& script, const Program& program, const OutFolder& out,
+         platform::VirtualHost& host, ReplayResult& result)
+      : script_(script),
+        program_(program),
+        out_(out),
+        host_(host),
+        result_(result),
         done_(script.commands.size(), false) {}
 
   void Start() {
@@ -101,9 +114,10 @@ class Player final : public BotHands {
                    [this, &command] { Buttons(buttons_ & ~command.button); });
           break;
         default:
-          host_.At(atUs, [this, i] { Run(i); },
-                   command.Observes() ? platform::VirtualHost::ActionKind::kLook
-                                      : platform::VirtualHost::ActionKind::kInput);
+          host_.At(
+              atUs, [this, i] { Run(i); },
+              command.Observes() ? platform::VirtualHost::ActionKind::kLook
+                                 : platform::VirtualHost::ActionKind::kInput);
           break;
       }
     }
@@ -154,13 +168,13 @@ class Player final : public BotHands {
         host_.Close();
         break;
       case CommandKind::Shot:
-        if (!WriteScreenshot(command.path)) CannotWrite(command);
+        if (!WriteScreenshot(out_, command.path)) CannotWrite(command);
         break;
       case CommandKind::Text:
-        if (!WriteWholeFile(command.path, TextScreen())) CannotWrite(command);
+        if (!out_.Write(command.path, TextScreen())) CannotWrite(command);
         break;
       case CommandKind::State:
-        if (!WriteWholeFile(command.path, program_.state ? program_.state() : std::string()))
+        if (!out_.Write(command.path, program_.state ? program_.state() : std::string()))
           CannotWrite(command);
         break;
       case CommandKind::Call:
@@ -177,8 +191,8 @@ class Player final : public BotHands {
 
   void Push(const Command& command, const kbd::Keystroke& key) {
     if (!kbd::PushKey(key))
-      Warn(command, "a key was lost at " + WholeMs(host_.NowUs()) +
-                        " ms: the keyboard buffer is full");
+      Warn(command,
+           "a key was lost at " + WholeMs(host_.NowUs()) + " ms: the keyboard buffer is full");
   }
 
   // A button before any move acts where the driver's pointer is.
@@ -195,15 +209,16 @@ class Player final : public BotHands {
 
   void CannotWrite(const Command& command) {
     result_.lostLook = true;
-    Warn(command, "cannot write " + command.path.string());
+    Warn(command, "cannot write " + (script_.outDir / command.path).string());
   }
 
   void Warn(const Command& command, const std::string& message) {
-    result_.warnings.push_back(ScriptError{command.line, message}.ToString());
+    AddWarning(result_, ScriptError{command.line, message}.ToString());
   }
 
   const Script& script_;
   const Program& program_;
+  const OutFolder& out_;
   platform::VirtualHost& host_;
   ReplayResult& result_;
   std::vector<bool> done_;
@@ -220,6 +235,8 @@ std::string Log(const ReplayOptions& options, const ReplayResult& result) {
     for (const platform::VirtualHost::ToneChange& tone : result.tones)
       log += WholeMs(tone.atUs) +
              (tone.hz == 0 ? " ms silence\n" : " ms tone " + std::to_string(tone.hz) + "\n");
+    if (result.tonesLeftOut > 0)
+      log += std::to_string(result.tonesLeftOut) + " more speaker changes are not logged\n";
     if (result.ended)
       log += WholeMs(result.endUs) + " ms exit " + std::to_string(result.exitCode) + "\n";
   }
@@ -248,7 +265,7 @@ void PutStartFiles(const ReplayOptions& options, const Script& script, const Run
       std::filesystem::remove(path, ec);
       if (ec) fault = "cannot remove " + path.string();
     }
-    if (!fault.empty()) result.warnings.push_back(ScriptError{file.line, fault}.ToString());
+    if (!fault.empty()) AddWarning(result, ScriptError{file.line, fault}.ToString());
   }
 }
 
@@ -257,6 +274,8 @@ void PutStartFiles(const ReplayOptions& options, const Script& script, const Run
 ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   if (!options.program.body) throw std::invalid_argument("the replay has no program to run");
   RunFolders folders(options.gameDir, options.configDir, BuiltDataDir());
+  // Opened before the program makes its game folder current.
+  const OutFolder out(script.outDir);
   ReplayResult result;
   PutStartFiles(options, script, folders, result);
   CurrentDirGuard currentDir;
@@ -276,7 +295,7 @@ ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   config.fileFault = options.fileFault;
   platform::StartRun(config);
 
-  Player player(script, options.program, host, result);
+  Player player(script, options.program, out, host, result);
   player.Start();
   try {
     result.exitCode = platform::RunProgram(options.program.body);
@@ -286,7 +305,10 @@ ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
     result.endUs = stop.atUs;
   }
   player.ObserveRest();
+  if (result.warningsLeftOut > 0)
+    result.warnings.push_back(std::to_string(result.warningsLeftOut) + " more warnings");
   result.tones = host.Tones();
+  result.tonesLeftOut = host.TonesLeftOut();
   result.log = Log(options, result);
   return result;
 }

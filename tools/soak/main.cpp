@@ -77,7 +77,7 @@ struct RowFigures {
 };
 
 bool PlayRow(const SoakRow& row, int runs, const replay::RunFolders& folders, RowFigures& figures) {
-  const replay::ParsedScript parsed = replay::ParseScript(row.script, ".");
+  const replay::ParsedScript parsed = replay::ParseScript(row.script, {});
   if (!parsed.errors.empty()) {
     std::fprintf(stderr, "%s: %s\n", row.name, parsed.errors.front().ToString().c_str());
     return false;
@@ -98,9 +98,8 @@ bool PlayRow(const SoakRow& row, int runs, const replay::RunFolders& folders, Ro
     options.seed = SeedOf(run);
     bool played = false;
     replay::Script script = parsed.script;
-    script.AddCall(0, [&] {
-      played = options.program.state().find(row.unplayed) == std::string::npos;
-    });
+    script.AddCall(
+        0, [&] { played = options.program.state().find(row.unplayed) == std::string::npos; });
     const replay::ReplayResult result = replay::RunReplay(options, script);
     figures.virtualSeconds += static_cast<double>(result.endUs) / 1e6;
     figures.wallSeconds =
@@ -118,8 +117,8 @@ bool PlayRow(const SoakRow& row, int runs, const replay::RunFolders& folders, Ro
                    row.name, run, heap::MemAvail(), gameHeapFree);
       return false;
     } else if (ProcessHeapInUse() > processHeap + kProcessSlackBytes) {
-      std::fprintf(stderr, "%s, run %d: the process's heap grew from %zu to %zu bytes\n",
-                   row.name, run, processHeap, ProcessHeapInUse());
+      std::fprintf(stderr, "%s, run %d: the process's heap grew from %zu to %zu bytes\n", row.name,
+                   run, processHeap, ProcessHeapInUse());
       return false;
     }
     ++figures.runs;
