@@ -45,8 +45,8 @@ struct GameState {
   bool machineGun = false;          // the start-up cheat's automatic fire
   std::uint8_t crosshairColour = 0;
   std::uint8_t progress = 0;        // kIraqWon, kUsaWon, kAllOpened (support/progress_file.h)
-  // The three above as they were when the progress file was last read or saved: a save writes
-  // only what changed since, and keeps what another game saved meanwhile.
+  // Sound, colour and progress as they were when the progress file was last read or saved: a
+  // save writes only what changed since, and keeps what another game saved meanwhile.
   StoredProgress savedProgress;
   Mission mission = Mission::None;
   std::uint8_t lastKey = 0;
