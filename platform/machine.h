@@ -34,6 +34,9 @@ struct MachineConfig {
   // as if every free byte had just been taken; blocks freed later can be had again. 0: never.
   std::uint32_t heapFullFrom = 0;
   FileFault fileFault;  // for tests of saving
+  // How long a save waits for the lock of a file that another program is saving (see
+  // dos::FileLock) before it saves unlocked. Tests of that wait make it shorter or longer.
+  std::uint32_t fileLockWaitMs = 2000;
 };
 
 // Resets every service to its power-on state and binds it to the configuration. Makes

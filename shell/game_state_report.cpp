@@ -37,6 +37,11 @@ class Report {
                           : loop == BattleLoop::Boss ? "boss"
                                                      : "none"));
   }
+  void Add(const std::string& name, const StoredProgress& values) {
+    Add(name + ".crosshairColour", values.crosshairColour);
+    Add(name + ".soundOn", values.soundOn);
+    Add(name + ".progress", values.progress);
+  }
   void Add(const std::string& name, const TimeOfDay& time) {
     Add(name + ".Hour", time.Hour);
     Add(name + ".Minute", time.Minute);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -92,6 +93,17 @@ int HiscorePlace(const HiscoreTable& table, std::uint16_t score) {
   return -1;
 }
 
+int AddHiscore(const HiscoreEntry& entry, HiscoreTable& table) {
+  const dos::FileLock lock(platform::SavePath(kHiscoreFileName));
+  table = ReadHiscores();
+  const int place = HiscorePlace(table, entry.Score);
+  if (place < 0) return place;
+  std::move_backward(table.begin() + place, table.end() - 1, table.end());
+  table[place] = entry;
+  WriteHiscores(table);
+  return place;
+}
+
 void ShowHallOfFame() {
   MouseHide();
   gfx::ClearDevice();
@@ -105,16 +117,14 @@ void ShowHallOfFame() {
   gfx::SetColor(9);
   ShadowText(10, 100, 5, Text("pořadí:         jméno:          body:"));
 
-  const int place = HiscorePlace(table, game.score);
+  int place = HiscorePlace(table, game.score);
   if (place >= 0) {
-    // The entries below move down one place; the last one drops out.
-    std::move_backward(table.begin() + place, table.end() - 1, table.end());
     std::string name = InputDialog(Text("Napiš své jméno."), kHiscoreNameLength, "", false);
     if (name.empty()) name = "Anonym";
-    table[place].Name = name.substr(0, kHiscoreNameLength);
-    table[place].Score = game.score;
     MouseHide();
-    WriteHiscores(table);
+    place = AddHiscore({game.score, name.substr(0, kHiscoreNameLength)}, table);
+  }
+  if (place >= 0) {
     SetSize(2);
     gfx::SetColor(11);
     ShadowText(215, 450, 5, Text("Blahopřejeme!"));

@@ -28,8 +28,17 @@ void WriteHiscores(const HiscoreTable& table);
 // The place (0 to 9) that `score` takes: the first entry whose score is not above it; -1 when
 // every entry is higher.
 int HiscorePlace(const HiscoreTable& table, std::uint16_t score);
+// Puts `entry` into the table as the file holds it now, which another game may have added to
+// since this one read it: under the file's lock (dos::FileLock; unlocked when the lock cannot
+// be had in time) reads the table again, moves the entries from the entry's place down one
+// (the last drops out) and rewrites the file. `table` becomes the table as it then stands.
+// Returns the place taken, or -1 when every entry there is higher, and then writes nothing.
+int AddHiscore(const HiscoreEntry& entry, HiscoreTable& table);
 
-// The last screen of a run: shows the table with `score` of the game-state record, lets a
-// qualifying player enter a name, rewrites the file, and waits with the crosshair for a key or
-// a click. The key stays waiting; the crosshair stays drawn.
+// The last screen of a run: lets a player whose `score` (of the game-state record) has a place
+// in the table enter a name, adds it to the table (AddHiscore), shows the table as it then
+// stands with the new row marked, and waits with the crosshair for a key or a click. When
+// another game's entries have meanwhile taken every place above the score, the table is shown
+// without a new row, as for a score with no place. The key stays waiting; the crosshair stays
+// drawn.
 void ShowHallOfFame();

@@ -35,14 +35,18 @@ void PlayTamperWarning() {
 void ReadProgressFile() {
   StoredProgress stored = StoredProgressOf(game);
   if (!ReadProgressFile(stored)) {
+    // The defaults are no change: the save creates the file with them, or keeps the one
+    // another game has made meanwhile.
     game.crosshairColour = 15;
     game.progress = 0;
+    game.savedProgress = StoredProgressOf(game);
     WriteProgressFile();
     return;
   }
   game.crosshairColour = stored.crosshairColour;
   game.soundOn = stored.soundOn;
   game.progress = stored.progress;
+  game.savedProgress = stored;
 
   if (game.progress == kAllOpened) {
     game.progress = 0;

@@ -45,6 +45,9 @@ struct GameState {
   bool machineGun = false;          // the start-up cheat's automatic fire
   std::uint8_t crosshairColour = 0;
   std::uint8_t progress = 0;        // kIraqWon, kUsaWon, kAllOpened (support/progress_file.h)
+  // Sound, colour and progress as they were when the progress file was last read or saved: a
+  // save writes only what changed since, and keeps what another game saved meanwhile.
+  StoredProgress savedProgress;
   Mission mission = Mission::None;
   std::uint8_t lastKey = 0;
 
@@ -119,5 +122,10 @@ inline void ResetGameState() { game = GameState{}; }
 inline StoredProgress StoredProgressOf(const GameState& state) {
   return {state.crosshairColour, state.soundOn, state.progress};
 }
-// Saves the record's settings and progress; silent when the file cannot be written.
-inline void WriteProgressFile() { WriteProgressFile(StoredProgressOf(game)); }
+// Saves what the record's settings and progress changed since the file was last read or
+// saved, keeping the rest as the file has it now; silent when the file cannot be written.
+inline void WriteProgressFile() {
+  const StoredProgress mine = StoredProgressOf(game);
+  SaveProgressFile(game.savedProgress, mine);
+  game.savedProgress = mine;
+}

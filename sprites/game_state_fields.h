@@ -23,6 +23,7 @@ constexpr void VisitGameStateFields(State& state, Visit&& visit) {
   visit("machineGun", state.machineGun);
   visit("crosshairColour", state.crosshairColour);
   visit("progress", state.progress);
+  visit("savedProgress", state.savedProgress);
   visit("mission", state.mission);
   visit("lastKey", state.lastKey);
 

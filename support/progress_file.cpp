@@ -1,5 +1,6 @@
 #include "support/progress_file.h"
 
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/machine.h"
 
@@ -26,4 +27,23 @@ bool ReadProgressFile(StoredProgress& values) {
   dos::Close(file);
   dos::IOResult();
   return true;
+}
+
+StoredProgress MergeProgress(const StoredProgress& read, const StoredProgress& mine,
+                             const StoredProgress& stored) {
+  StoredProgress merged = stored;
+  if (mine.crosshairColour != read.crosshairColour) merged.crosshairColour = mine.crosshairColour;
+  if (mine.soundOn != read.soundOn) merged.soundOn = mine.soundOn;
+  if (mine.progress != read.progress) {
+    const bool won = mine.progress > read.progress && mine.progress <= kUsaWon;
+    const bool wonMore = stored.progress > mine.progress && stored.progress <= kUsaWon;
+    if (!(won && wonMore)) merged.progress = mine.progress;
+  }
+  return merged;
+}
+
+void SaveProgressFile(const StoredProgress& read, const StoredProgress& mine) {
+  const dos::FileLock lock(ProgressFilePath());
+  StoredProgress stored;
+  WriteProgressFile(ReadProgressFile(stored) ? MergeProgress(read, mine, stored) : mine);
 }

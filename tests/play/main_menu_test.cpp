@@ -265,6 +265,37 @@ TEST_F(MainMenuTest, SettingsFromTheMenuChangeTheCrosshairColour) {
   }
 }
 
+// Another game shares the file: while this one is in the menu it switches the sound on and
+// wins the Iraq mission, later it changes the colour, switches the sound off again and wins the
+// USA mission. This game's colour from the settings goes in beside the first changes, and
+// closing the settings again, with nothing changed, keeps the later ones. This game plays on
+// with its own settings and progress.
+TEST_F(MainMenuTest, SettingsSavedBesideAnotherGamesChanges) {
+  WriteProgress("15\r\n0\r\n0\r\n");
+  FromMenu(
+      "click left 140 250\nwait 300\nclick left 300 212\nwait 300\nclick left 140 250\n"
+      "wait 300\nkey k\nwait 300\nkey x\n");
+  std::string afterFirst, colour, sound, progress;
+  Look(100, [&] { WriteProgress("15\r\n1\r\n1\r\n"); });
+  Look(600, [&] {
+    afterFirst = Progress();
+    WriteProgress("4\r\n0\r\n2\r\n");
+  });
+  Look(1200, [&] {
+    colour = State("crosshairColour");
+    sound = State("soundOn");
+    progress = State("progress");
+  });
+  Play();
+  EXPECT_EQ(afterFirst, "9\r\n1\r\n1\r\n");
+  EXPECT_EQ(Progress(), "4\r\n0\r\n2\r\n");
+  EXPECT_EQ(colour, "9");
+  EXPECT_EQ(sound, "false");
+  EXPECT_EQ(progress, "0");
+  ASSERT_TRUE(result.ended);
+  EXPECT_EQ(EndMs(), 1350u);
+}
+
 std::vector<std::uint8_t> ManualText(const Pixels& p) {
   std::vector<std::uint8_t> area;
   for (int y = 173; y <= 293; ++y) {

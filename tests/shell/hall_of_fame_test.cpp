@@ -1,18 +1,24 @@
 // The hall of fame: the place a score takes, the name typed in the dialog, the exact bytes of
-// "Hiscores.dat", the table's layout and the closing wait with the crosshair.
+// "Hiscores.dat", the table's layout and the closing wait with the crosshair; and another game
+// adding to the table at the same time, in this process's file or in a process of its own.
 #include "shell/hall_of_fame.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/file_lock.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "support/edition.h"
+#include "tests/common/other_process.h"
 #include "tests/shell/shell_screen_fixture.h"
 
 namespace {
@@ -242,6 +248,132 @@ TEST_F(HallOfFameTest, NoPlaceShowsTheScoreInLightRedAndNoNewRow) {
   ExpectShadowedAt(s, 185, 450, 2, 5, 12, Text("Tvoje skóre:   42"));
   EXPECT_EQ(Count(s, 0, 145, 639, 430, 12), 0);
   EXPECT_EQ(Count(s, 0, 450, 639, 470, 11), 0);
+}
+
+// Light red pixels in each of the ten rows: the row marked as new has them, no other does.
+std::vector<bool> MarkedRows(const Screen& s) {
+  std::vector<bool> marked;
+  for (int i = 0; i < 10; ++i)
+    marked.push_back(Count(s, 0, 145 + 30 * i, 639, 160 + 30 * i, 12) > 0);
+  return marked;
+}
+
+std::vector<bool> OnlyRow(int row) {
+  std::vector<bool> marked(10, false);
+  if (row >= 0) marked[row] = true;
+  return marked;
+}
+
+// While the name is typed another game adds to the file. The entry goes into the table as the
+// file holds it then, and the screen shows that table: the new row where it now stands, or,
+// when the other game's entries have left no place for the score, no new row and the score
+// below, as for a score with no place.
+TEST_F(HallOfFameTest, TheNameGoesIntoTheTableAsStoredWhenItIsTyped) {
+  // Zora and Olga came in above 850; Zora and Ivo's 200 leave nothing for 150.
+  const std::vector<Entry> twoAbove = {
+      {1000, "Alena"}, {950, "Zora"}, {900, "Bohous"}, {870, "Olga"},   {800, "Cyril"},
+      {700, "Dana"},   {600, "Emil"}, {500, "Franta"}, {400, "Gustav"}, {300, "Hana"}};
+  const std::vector<Entry> withPepa = {
+      {1000, "Alena"}, {950, "Zora"}, {900, "Bohous"}, {870, "Olga"},   {850, "Pepa"},
+      {800, "Cyril"},  {700, "Dana"}, {600, "Emil"},   {500, "Franta"}, {400, "Gustav"}};
+  const std::vector<Entry> noneBelow200 = {
+      {1000, "Alena"}, {900, "Bohous"}, {800, "Cyril"}, {700, "Dana"}, {600, "Emil"},
+      {500, "Franta"}, {400, "Gustav"}, {300, "Hana"},  {250, "Zora"}, {200, "Ivo"}};
+  const struct {
+    const char* what;
+    std::uint16_t score;
+    const std::vector<Entry>& meanwhile;  // what the other game saved
+    const std::vector<Entry>& after;
+    int row;  // -1: none
+  } cases[] = {{"a place lower down", 850, twoAbove, withPepa, 4},
+               {"no place left", 150, noneBelow200, noneBelow200, -1}};
+  for (const auto& c : cases) {
+    StartMachine(384 * 1024);
+    FreshRecord();
+    WriteFile(kHiscoreFileName, FileBytes(kFull));
+    game.score = c.score;
+    platform::SetHostPointer(620, 300, 0);
+    Host().At(50 * kMs, [&c] { WriteFile(kHiscoreFileName, FileBytes(c.meanwhile)); });
+    const std::uint64_t typed = Keys(100, Typed("Pepa"));
+    Key(typed + 200, 'x');
+    ShowHallOfFame();
+    const Screen s = Now();
+    EXPECT_EQ(ReadFile(kHiscoreFileName), FileBytes(c.after)) << c.what;
+    EXPECT_EQ(MarkedRows(s), OnlyRow(c.row)) << c.what;
+    for (int i = 0; i < 10; ++i) {
+      const std::string name = c.after[i].name;
+      ExpectShadowedAt(s, 315 - 8 * static_cast<int>(name.size()), 145 + 30 * i, 2, 5,
+                       i == c.row ? 12 : 14, name);
+    }
+    if (c.row >= 0) {
+      ExpectShadowedAt(s, 215, 450, 2, 5, 11, Text("Blahopřejeme!"));
+    } else {
+      ExpectShadowedAt(s, 185, 450, 2, 5, 12, Text("Tvoje skóre:   ") + std::to_string(c.score));
+    }
+  }
+}
+
+class HallOfFameTwoGames : public HallOfFameTest {
+ protected:
+  void SetUp() override {
+    HallOfFameTest::SetUp();
+    platform::MachineConfig config = platform::Config();
+    config.fileLockWaitMs = 60'000;  // never runs out here: each game waits its turn
+    platform::StartRun(config);
+  }
+};
+
+// The other game is inside its save, holding the lock, and writes its entry only after this
+// game has started to add its own: this one waits, then adds to the other's table.
+TEST_F(HallOfFameTwoGames, AnEntryWaitsForTheOtherGamesSave) {
+  WriteFile(kHiscoreFileName, FileBytes(kFull));
+  OtherProcess other([](OtherProcess& self) {
+    const dos::FileLock lock(kHiscoreFileName);
+    if (!lock.Held()) return 1;
+    HiscoreTable table = ReadHiscores();
+    self.Tell();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::move_backward(table.begin() + 1, table.end() - 1, table.end());
+    table[1] = {950, "Zora"};
+    WriteHiscores(table);
+    return 0;
+  });
+  ASSERT_TRUE(other.Hear());
+  HiscoreTable table;
+  EXPECT_EQ(AddHiscore({850, "Pepa"}, table), 3);
+  EXPECT_EQ(other.Join(), 0);
+  const std::vector<Entry> after = {
+      {1000, "Alena"}, {950, "Zora"}, {900, "Bohous"}, {850, "Pepa"},   {800, "Cyril"},
+      {700, "Dana"},   {600, "Emil"}, {500, "Franta"}, {400, "Gustav"}, {300, "Hana"}};
+  EXPECT_EQ(ReadFile(kHiscoreFileName), FileBytes(after));
+  ASSERT_EQ(table.size(), after.size());
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    EXPECT_EQ(table[i].Score, after[i].score) << i;
+    EXPECT_EQ(table[i].Name, after[i].name) << i;
+  }
+}
+
+// Two games add five entries each, as fast as they can, starting together: all ten stand.
+TEST_F(HallOfFameTwoGames, BothGamesEntriesStand) {
+  auto addFive = [](std::uint16_t first, const char* name) {
+    for (std::uint16_t score = first; score < first + 10; score += 2) {
+      HiscoreTable table;
+      AddHiscore({score, name}, table);
+    }
+  };
+  OtherProcess other([&addFive](OtherProcess& self) {
+    if (!self.Hear(10'000)) return 1;
+    addFive(2001, "druha");
+    return 0;
+  });
+  other.Tell();
+  addFive(2000, "prvni");
+  EXPECT_EQ(other.Join(), 0);
+  const HiscoreTable table = ReadHiscores();
+  for (int i = 0; i < kHiscoreEntries; ++i) {
+    EXPECT_EQ(table[i].Score, 2009 - i) << i;
+    EXPECT_EQ(table[i].Name, (table[i].Score % 2 == 0 ? "prvni" : "druha")) << i;
+  }
 }
 
 // The crosshair follows the pointer until a button goes down; the screen ends with it drawn.
