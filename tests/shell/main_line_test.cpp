@@ -151,7 +151,7 @@ TEST_F(MainLineTest, EachRunStartsFromAFreshRecord) {
 TEST_F(MainLineTest, StateReportNamesEveryFieldOnce) {
   const std::vector<std::string> fields = {
       // Settings and progress.
-      "soundOn", "machineGun", "crosshairColour", "progress", "mission", "lastKey",
+      "soundOn", "machineGun", "crosshairColour", "progress", "savedProgress", "mission", "lastKey",
       // Battle.
       "score", "tanksPassed", "activeSlots", "waveTicks", "weakPointsLeft", "playerDown",
       "buttonReleased", "battleLoop", "counter", "tickStart", "tickNow", "tanks", "helicopters",
