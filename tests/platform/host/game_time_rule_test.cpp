@@ -17,9 +17,11 @@
 namespace platform {
 namespace {
 
-// At noon the PC timer's clock steps at these microseconds of the run.
-constexpr std::uint32_t kStartOfDayMs = VirtualHost::kNoon;
+// At noon the PC timer's clock steps at these microseconds of the run; started at 58.112 s
+// after midnight, its first step falls on a whole millisecond.
 constexpr std::uint64_t kFirstStepUs = 36'367, kSecondStepUs = 91'293;
+constexpr std::uint32_t kStepOnAMillisecondDayMs = 58'112;
+constexpr std::uint64_t kWholeMsStepUs = 54'000;
 
 enum class Do { kPoll, kDrawAndPoll, kDelay };
 
@@ -47,6 +49,7 @@ struct Case {
   const char* name;
   std::vector<Steps> steps;
   std::vector<Key> keys;
+  std::uint32_t startOfDayMs = VirtualHost::kNoon;
 };
 
 // What a host made of a case.
@@ -60,12 +63,13 @@ struct Played {
 // wall never shows and only the rule does; the case's keys arrive on that clock.
 class PacedGame final : public Host, private PacedHost {
  public:
-  PacedGame(const std::vector<Key>& keys, Played& played) : keys_(keys), played_(played) {}
+  PacedGame(const Case& c, Played& played)
+      : keys_(c.keys), startOfDayMs_(c.startOfDayMs), played_(played) {}
 
   std::uint64_t NowUs() override { return pacer_.NowUs(); }
-  std::uint32_t StartTimeOfDayMs() override { return kStartOfDayMs; }
+  std::uint32_t StartTimeOfDayMs() override { return startOfDayMs_; }
   void Poll() override {
-    pacer_.Poll(kStartOfDayMs);
+    pacer_.Poll(startOfDayMs_);
     pacer_.Settle();
   }
   void Delay(std::uint32_t ms) override {
@@ -96,6 +100,7 @@ class PacedGame final : public Host, private PacedHost {
   }
 
   const std::vector<Key>& keys_;
+  const std::uint32_t startOfDayMs_;
   Played& played_;
   GamePacer pacer_{*this};
   std::uint64_t clockUs_ = 0;
@@ -128,7 +133,7 @@ void StartRunOn(Host& host) {
 
 Played PlayInTheWindow(const Case& c) {
   Played played;
-  PacedGame host(c.keys, played);
+  PacedGame host(c, played);
   StartRunOn(host);
   PlaySteps(c, played);
   return played;
@@ -137,7 +142,7 @@ Played PlayInTheWindow(const Case& c) {
 // The keys at the window's milliseconds, as a replay of its recording gives them.
 Played PlayHeadless(const Case& c) {
   Played played;
-  VirtualHost host(kStartOfDayMs);
+  VirtualHost host(c.startOfDayMs);
   StartRunOn(host);
   for (std::size_t k = 0; k < c.keys.size(); ++k) {
     host.At(c.keys[k].givenMs * 1000, [&host, &played, k] {
@@ -172,6 +177,10 @@ const Case kCases[] = {
      {Polls(17, 1'700), Polls(1, 6'000), Polls(17, 7'700), Polls(1, kFirstStepUs),
       DrawAndPolls(7, kFirstStepUs + 700)},
      {{5'500, 6, 6'000}, {36'500, 37, 37'067}}},
+    {"input due at the step's own millisecond comes with the jump to it",
+     {Polls(17, 1'700), Polls(1, kWholeMsStepUs), Polls(1, kWholeMsStepUs + 100)},
+     {{53'500, 54, kWholeMsStepUs}},
+     kStepOnAMillisecondDayMs},
     {"a delay breaks the row of idle polls",
      {Polls(10, 1'000), Delay(1, 2'000), Polls(16, 3'600), Polls(1, kFirstStepUs)},
      {}},
