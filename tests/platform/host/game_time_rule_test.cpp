@@ -3,8 +3,9 @@
 // on both, with the game time after every step and where each key is given written down.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "platform/host/game_pacer.h"
