@@ -31,14 +31,20 @@ void GamePacer::Poll(std::uint32_t startTimeOfDayMs) {
     to = step;
     host_.WaitUntil(step, true);
     if (const auto due = InputDueUs()) {
+      // Input whose first whole millisecond comes after the step is left to the polls after
+      // the jump: given now, it would be given at the millisecond before the step, where its
+      // replay would cut the jump short.
       const std::uint64_t at = std::max(FirstWholeMsAfter(from), CeilToMs(*due));
-      if (at <= step) to = at;
+      if (at <= step) {
+        to = at;
+        GiveInput(from, to);
+      }
     }
   } else {
     to = from + kPollQuantumUs;
     if (to > host_.ClockUs() + kMostAheadUs) host_.WaitUntil(to, false);
+    GiveInput(from, to);
   }
-  GiveInput(from, to);
   gameUs_ = to;
 }
 

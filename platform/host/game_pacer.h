@@ -1,10 +1,11 @@
 // Game time and input, paced against a host's own clock, shared by the window and the page.
 //
-// Game time follows the rules of host.h: a poll passes kPollQuantumUs; an idle poll shows what
-// was drawn and waits until the next step of the clock or the next input, so a game waiting in
-// a menu costs next to nothing; busy polls never run more than kMostAheadUs ahead of the host's
-// clock; a delay lasts at least its time. Input waits in a queue, stamped with the host's
-// clock, and is given at the whole millisecond of game time at which the game first sees it.
+// Game time moves by the rule of host.h; what is the pacer's own is how it keeps that time to
+// the host's clock. The poll that jumps shows what was drawn and waits for the clock to reach
+// the step, or for input, so a game waiting in a menu costs next to nothing; busy polls never
+// run more than kMostAheadUs ahead of the host's clock; a delay lasts at least its length of
+// the host's clock too. Input waits in a queue, stamped with the host's clock, and is given at
+// the first whole millisecond of game time that a poll or delay reaches once it has come.
 #pragma once
 
 #include <cstdint>

@@ -10,13 +10,18 @@
 
 namespace platform {
 
-// Game time moves by the same rules in every host, so that a session played in the window
-// replays headless exactly: a delay passes exactly its milliseconds; a poll passes
-// kPollQuantumUs; and once kIdlePollsBeforeJump polls in a row (no delay between) have found
-// nothing new (no input given in the poll or delay before, the screen as it was), the next
-// idle poll jumps to the next step of the clock or the next input, whichever comes first, and
-// a new row starts: nothing the game can observe changes before either, and the row lets it
-// read the clock before time jumps again. Input is given at whole milliseconds of game time.
+// Game time moves by one rule in every host, so that a session played in the window replays
+// headless exactly. A delay passes exactly its milliseconds; a poll passes kPollQuantumUs, but
+// for the one that jumps. A poll is idle when nothing is new since the poll or delay before it
+// ended: that one gave no input and the screen is as it was then (the run's first poll is
+// never idle). After kIdlePollsBeforeJump idle polls in a row, with no delay between, the next
+// idle poll jumps to the clock's next step (dos::NextTickUs) or to the next input, whichever
+// comes first, and a new row starts after it: nothing the game can observe changes before
+// either, and the row lets a loop that reads the clock in only one of its polls see every
+// step. The window and the page give input at whole milliseconds of game time, each by the
+// poll or delay that reaches its millisecond (a jump ends there), and write it down there; the
+// headless host gives input at the times it is told, so a recording's input comes back at its
+// millisecond, in the same poll or delay.
 constexpr std::uint32_t kPollQuantumUs = 100;
 constexpr int kIdlePollsBeforeJump = 16;
 

@@ -3,10 +3,9 @@
 // they carry, and present the picture when it changed. Only the audio callback runs elsewhere;
 // it reads nothing but the speaker's time-stamped changes.
 //
-// Game time follows the rules of host.h, paced by a GamePacer against the wall clock: a poll
-// that may jump blocks in SDL_WaitEventTimeout until the next step of the clock or the next
-// input. Input is given at the whole millisecond of game time at which the game first sees it,
-// and written down there when a journal is set.
+// Game time moves by the rule of host.h, paced by a GamePacer against the wall clock: the poll
+// that jumps blocks in SDL_WaitEventTimeout until the clock's next step or the next input.
+// Input is written down where the pacer gives it, when a journal is set.
 #pragma once
 
 #include <SDL2/SDL.h>

@@ -1,6 +1,6 @@
-// The headless host: time passes only by delays and by polls, input and observations happen at
-// given virtual times. Runs are deterministic for a given schedule.
-// Game time moves by the rules of host.h, as in the SDL host.
+// The headless host of the replay runner and the tests: game time moves by the rule of host.h
+// and by nothing else (no clock stands behind it), and input and looks happen at the virtual
+// times they are given, so a run is the same for the same schedule.
 #pragma once
 
 #include <cstddef>
@@ -43,6 +43,8 @@ class VirtualHost final : public Host {
   // Runs `action` once virtual time reaches `atUs` (on the next poll or delay when that time
   // has already passed). Actions due at the same time run in the order they were given.
   void At(std::uint64_t atUs, std::function<void()> action, ActionKind kind = ActionKind::kInput);
+  // A poll passes `quantumUs` instead of kPollQuantumUs, for a test that walks the clock in
+  // steps of its own; such a run no longer keeps the window's time.
   void SetPollQuantumUs(std::uint32_t quantumUs) { pollQuantumUs_ = quantumUs; }
   // Runs `hook` at every poll, after the actions due and before time moves on: a player that
   // watches the program (the replay runner's) acts there, where the program reads its input.

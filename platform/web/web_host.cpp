@@ -131,7 +131,7 @@ bool SamePointer(const PointerView& a, const PointerView& b) {
   return a.shown == b.shown && (!a.shown || (a.x == b.x && a.y == b.y));
 }
 
-// Game time moves by the rules of host.h, paced by a GamePacer as in the desktop's window,
+// Game time moves by the rule of host.h, paced by a GamePacer as in the desktop's window,
 // while the page's time (performance.now()) only paces it. A game that waits thus hands the
 // browser its thread until the clock steps or input comes; a busy one gives the browser its
 // turn at least every kYieldEveryUs.
