@@ -306,6 +306,14 @@ TEST_F(BattleRoundTest, TheWavesRiseEveryFiftyOneTicksAndTheFifthEndsTheBattle) 
 
 class BossPhaseTest : public BattleRoundTest {
  protected:
+  // The Iraq battle with a hit mark that only puts the crosshair back, so the screen shows
+  // the phase alone.
+  static BattleProfile PlainMarks() {
+    BattleProfile profile = kIraqBattle;
+    profile.HitMark = [](const WeakPoint&) { PlaceCrosshair(); };
+    return profile;
+  }
+
   // A time of day at which the clock shows a second that has just begun (its tick falls in
   // the second's first hundredth), so the phase's seconds are whole from its start.
   static std::uint32_t SecondJustBegun(std::uint32_t afterMs) {
@@ -334,7 +342,7 @@ TEST_F(BossPhaseTest, WonUntilTheClocksSecondHasAdvancedByEight) {
     StartBattlefield(SecondJustBegun(12 * kHourMs));
     PlaceAllAt(300, 200);
     Click(c.clickMs, 304, 204);
-    EXPECT_EQ(RunWeakPointPhase(kIraqBattle), c.won);
+    EXPECT_EQ(RunWeakPointPhase(PlainMarks()), c.won);
     EXPECT_EQ(game.weakPointsLeft, c.won ? 0 : 8);
     EXPECT_EQ(game.score, c.won ? 24 : 0);
     if (!c.won) {
@@ -351,7 +359,7 @@ TEST_F(BossPhaseTest, OverlappingSquaresFallToOneShotAndAKeyEndsThePhaseAtOnce) 
   PlaceWeakPoint(192, 222, game.weakPoints[1]);
   Click(500, 193, 225);
   KeyAt(1000);
-  EXPECT_FALSE(RunWeakPointPhase(kIraqBattle));
+  EXPECT_FALSE(RunWeakPointPhase(PlainMarks()));
   EXPECT_EQ(game.weakPointsLeft, 6);
   EXPECT_EQ(game.score, 6);
   EXPECT_LT(NowMs(), 1010u);
@@ -361,7 +369,7 @@ TEST_F(BossPhaseTest, OverlappingSquaresFallToOneShotAndAKeyEndsThePhaseAtOnce) 
 TEST_F(BossPhaseTest, APhaseAcrossMidnightEndsAfterItsEightSeconds) {
   StartBattlefield(24 * kHourMs - 3'000);
   PlaceAllAt(300, 200);
-  EXPECT_FALSE(RunWeakPointPhase(kIraqBattle));
+  EXPECT_FALSE(RunWeakPointPhase(PlainMarks()));
   // Seven to eight seconds, less the tenth by which the BIOS day falls short.
   EXPECT_GE(NowMs(), 6800u);
   EXPECT_LT(NowMs(), 8060u);
