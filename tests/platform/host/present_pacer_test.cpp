@@ -30,7 +30,8 @@ void CallMouse(std::uint16_t function) {
 
 // The hosts' own way with the two pacers: a present at once before the game waits, and a
 // wait that wakes when the picture needs presenting and presents what is due. The clock moves
-// only in waits; each present is written down at its time.
+// only in waits, and by a microsecond at least each time round, as a real one would while the
+// host turns; each present is written down at its time.
 class PacedScreen final : public PacedHost {
  public:
   std::uint64_t ClockUs() override { return clockUs; }
@@ -38,7 +39,7 @@ class PacedScreen final : public PacedHost {
   void PresentChanged() override { PresentIfDue(true); }
   void WaitUntil(std::uint64_t untilUs, bool forInput) override {
     while (const auto wake = pacer.WakeUs(clockUs, untilUs, forInput)) {
-      clockUs = std::max(clockUs, present.WakeUs(clockUs, *wake));
+      clockUs = std::max(clockUs + 1, present.WakeUs(clockUs, *wake));
       PresentIfDue(false);
     }
   }
