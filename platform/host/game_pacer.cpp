@@ -92,11 +92,12 @@ void GamePacer::QueueMove(int x, int y) {
   Queue(move);
 }
 
-void GamePacer::QueueButton(int index, bool down, bool held) {
+void GamePacer::QueueButton(int index, bool down, std::uint64_t atUs) {
   if (down == QueuedDown(index)) return;
+  if (down) pressedUs_[index] = atUs;
   QueuedInput change{down ? QueuedInput::Kind::kPress : QueuedInput::Kind::kRelease};
   change.index = index;
-  change.held = !down && held;
+  change.held = !down && atUs - pressedUs_[index] < kShortestClickUs;
   queuedButtons_ ^= 1 << index;
   Queue(change);
 }

@@ -77,9 +77,10 @@ class GamePacer {
   void QueueMove(int x, int y);
   // Button `index` as the queue has it.
   bool QueuedDown(int index) const { return (queuedButtons_ & (1 << index)) != 0; }
-  // Button `index` went down or up; `held` for the release of a click shorter than
-  // kShortestClickUs. Nothing is queued when the button is already so.
-  void QueueButton(int index, bool down, bool held);
+  // Button `index` went down or up at `atUs` of a clock of the host's that never goes back
+  // (its events' own time stamps, or its clock as it takes them); a release less than
+  // kShortestClickUs after its press is held. Nothing is queued when the button is already so.
+  void QueueButton(int index, bool down, std::uint64_t atUs);
   // Every button down is let go (the pointer left for somewhere the host cannot see it).
   void ReleaseButtons();
 
@@ -100,6 +101,7 @@ class GamePacer {
   int queuedButtons_ = 0;  // bit 0 left, 1 right, 2 middle
   bool queuedPlace_ = false;
   int queuedX_ = 0, queuedY_ = 0;
+  std::uint64_t pressedUs_[3] = {};  // when each button last went down, by QueueButton's clock
   // The pointer as given to the game.
   int givenButtons_ = 0;
   int givenX_ = 0, givenY_ = 0;

@@ -13,7 +13,8 @@ struct Frame {
   std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row after row
 };
 
-// `cursorOn`: draw the text screen's cursor (the SDL host blinks it; screenshots leave it off).
+// `cursorOn`: draw the text screen's cursor (the window and the page blink it as their
+// PresentPacer says; screenshots leave it off).
 void RenderFrame(Frame& frame, bool cursorOn);
 
 }  // namespace platform

@@ -13,7 +13,6 @@
 
 #include "platform/clock.h"
 #include "platform/graphics.h"
-#include "platform/host/screen.h"
 #include "platform/keyboard.h"
 #include "platform/local_time.h"
 #include "platform/program_end.h"
@@ -25,10 +24,6 @@ namespace platform::sdl {
 namespace {
 
 constexpr std::uint64_t kUsPerMs = 1000;
-
-bool SamePointer(const PointerView& a, const PointerView& b) {
-  return a.shown == b.shown && (!a.shown || (a.x == b.x && a.y == b.y));
-}
 
 // A render node means a GPU; without one OpenGL is a software rasteriser with a dozen threads,
 // slower at putting a 640×480 picture on the screen than SDL's own copy to the window surface.
@@ -230,14 +225,9 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
     const std::uint64_t now = WallUs();
     const auto wake = pacer_.WakeUs(now, untilUs, forInput);
     if (!wake) return;
-    std::uint64_t wakeUs = *wake;
-    const Display& display = CurrentDisplay();
-    if (!display.graphics) {
-      wakeUs = std::min(wakeUs, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
-    }
-    // A picture held back because the last present was too recent goes out once it may,
-    // not when the wait happens to end.
-    if (Changed(now)) wakeUs = std::min(wakeUs, NextFrameUs());
+    // What changes on the screen meanwhile (the text cursor's blink, a picture held back
+    // because the last present was too recent) is shown on time, not when the wait ends.
+    const std::uint64_t wakeUs = present_.WakeUs(now, *wake);
     const std::uint64_t leftUs = wakeUs - std::min(wakeUs, now);
     if (leftUs >= kUsPerMs) {
       SDL_WaitEventTimeout(nullptr, static_cast<int>(leftUs / kUsPerMs));
@@ -300,10 +290,10 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
           break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           ReadRefreshRate();
-          needsRedraw_ = true;
+          present_.Redraw();
           break;
         default:
-          needsRedraw_ = true;
+          present_.Redraw();
           break;
       }
       break;
@@ -385,10 +375,13 @@ void SdlHost::HandleButton(const SDL_MouseButtonEvent& button) {
   if (button.button == SDL_BUTTON_RIGHT) index = 1;
   if (button.button == SDL_BUTTON_MIDDLE) index = 2;
   if (index < 0) return;
-  const bool down = button.type == SDL_MOUSEBUTTONDOWN;
-  if (down == pacer_.QueuedDown(index)) return;
-  if (down) pressedMs_[index] = button.timestamp;
-  pacer_.QueueButton(index, down, !down && button.timestamp - pressedMs_[index] < kShortestClickMs);
+  pacer_.QueueButton(index, button.type == SDL_MOUSEBUTTONDOWN, EventUs(button.timestamp));
+}
+
+std::uint64_t SdlHost::EventUs(Uint32 timestampMs) {
+  // The event came less than 49 days ago, so the ticks' low half tells how long ago.
+  const Uint64 nowMs = SDL_GetTicks64();
+  return (nowMs - static_cast<Uint32>(static_cast<Uint32>(nowMs) - timestampMs)) * kUsPerMs;
 }
 
 void SdlHost::MovePointer(int windowX, int windowY) {
@@ -404,7 +397,7 @@ void SdlHost::MovePointer(int windowX, int windowY) {
 
 void SdlHost::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-  needsRedraw_ = true;
+  present_.Redraw();
 }
 
 void SdlHost::ReadRefreshRate() {
@@ -414,45 +407,23 @@ void SdlHost::ReadRefreshRate() {
   if (SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0) {
     hz = mode.refresh_rate;
   }
-  frameIntervalUs_ = 1000000 / hz;
+  present_.SetFrameInterval(1000000 / hz);
 }
 
-bool SdlHost::CursorPhase(std::uint64_t wallUs) const {
-  return (wallUs / kCursorHalfPeriodUs) % 2 == 0;
-}
-
-bool SdlHost::Changed(std::uint64_t wallUs) const {
-  const Display& display = CurrentDisplay();
-  return needsRedraw_ || display.version != shownVersion_ ||
-         !SamePointer(DriverPointer(), shownPointer_) ||
-         (!display.graphics && CursorPhase(wallUs) != shownCursor_);
-}
-
-std::uint64_t SdlHost::NextFrameUs() const { return lastPresentUs_ + frameIntervalUs_; }
-
-bool SdlHost::PresentIfDue(bool now) {
-  const std::uint64_t wall = WallUs();
-  if (!Changed(wall)) return false;
-  if (!now && wall < NextFrameUs()) return false;
-  Present();
-  return true;
+void SdlHost::PresentIfDue(bool atOnce) {
+  if (present_.Due(WallUs(), atOnce)) Present();
 }
 
 void SdlHost::Present() {
-  const Display& display = CurrentDisplay();
-  const std::uint64_t now = WallUs();
-  shownCursor_ = CursorPhase(now);
-  shownVersion_ = display.version;
-  shownPointer_ = DriverPointer();
-  // Also when the texture cannot be made: a failing present is tried again a frame later,
-  // not in a loop.
-  lastPresentUs_ = now;
-  RenderFrame(frame_, !display.graphics && shownCursor_);
+  RenderFrame(frame_, present_.Presenting(WallUs()));
   if (texture_ == nullptr || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  frame_.width, frame_.height);
-    if (texture_ == nullptr) return;
+    if (texture_ == nullptr) {
+      present_.NotDrawn();
+      return;
+    }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     textureWidth_ = frame_.width;
     textureHeight_ = frame_.height;
@@ -467,7 +438,6 @@ void SdlHost::Present() {
   SDL_RenderCopy(renderer_, texture_, nullptr, &target);
   SDL_RenderPresent(renderer_);
   presents_.fetch_add(1, std::memory_order_relaxed);
-  needsRedraw_ = false;
 }
 
 }  // namespace platform::sdl

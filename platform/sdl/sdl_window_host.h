@@ -5,7 +5,8 @@
 //
 // Game time moves by the rule of host.h, paced by a GamePacer against the wall clock: the poll
 // that jumps blocks in SDL_WaitEventTimeout until the clock's next step or the next input.
-// Input is written down where the pacer gives it, when a journal is set.
+// Input is written down where the pacer gives it, when a journal is set. A PresentPacer says
+// when the picture is presented, at most once per refresh of the display the window is on.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -16,8 +17,8 @@
 
 #include "platform/host/game_pacer.h"
 #include "platform/host/host.h"
+#include "platform/host/present_pacer.h"
 #include "platform/host/rendered_frame.h"
-#include "platform/interrupts.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/speaker_timeline.h"
 #include "platform/sdl/square_wave.h"
@@ -26,15 +27,11 @@ namespace platform::sdl {
 
 class SdlHost final : public Host, private PacedHost {
  public:
-  // The text cursor blinks as the VGA's did: 16 frames of 70 Hz on and off in turn.
-  static constexpr std::uint64_t kCursorHalfPeriodUs = 8 * 1000000 / 70;
   static constexpr int kAudioSampleRate = 48000;
   static constexpr int kAudioBufferSamples = 512;
   // The audio device is closed after this long without a sound (so neither this process nor
   // a sound server streams silence) and opened again by the next tone.
   static constexpr std::uint64_t kAudioIdleUs = 2'000'000;
-  // A click shorter than this is held down this long (in SDL's event time).
-  static constexpr Uint32 kShortestClickMs = GamePacer::kShortestClickUs / 1000;
   // A close asked for this soon after Alt went up is still the window manager's Alt+F4; one
   // this soon after an Alt+F4 the window saw itself is that same keystroke.
   static constexpr Uint32 kAltF4CloseMs = 100;
@@ -92,13 +89,10 @@ class SdlHost final : public Host, private PacedHost {
   void Settle();
   void ToggleFullscreen();
   void ReadRefreshRate();
-  bool CursorPhase(std::uint64_t wallUs) const;
-  // The picture at `wallUs` differs from the one last presented.
-  bool Changed(std::uint64_t wallUs) const;
-  // Wall time from which a changed picture may be presented without `now`.
-  std::uint64_t NextFrameUs() const;
-  // Presents when something changed and, unless `now`, a display refresh has passed.
-  bool PresentIfDue(bool now);
+  // SDL's time stamp of an event in microseconds: its milliseconds wrap after 49 days.
+  static std::uint64_t EventUs(Uint32 timestampMs);
+  // Presents when the PresentPacer says it is due; `atOnce` as for its Due.
+  void PresentIfDue(bool atOnce);
   bool CreateRenderer();
   // False when SDL found no display and fell back to a window nobody sees.
   static bool ShowsOnADisplay();
@@ -130,13 +124,8 @@ class SdlHost final : public Host, private PacedHost {
   GamePacer pacer_{*this};
   std::uint64_t wakeups_ = 0;
 
-  std::uint64_t frameIntervalUs_ = 1000000 / 60;
-  std::uint64_t lastPresentUs_ = 0;
+  PresentPacer present_;
   std::atomic<std::uint64_t> presents_{0};
-  std::uint64_t shownVersion_ = 0;
-  PointerView shownPointer_{false, 0, 0};
-  bool shownCursor_ = false;
-  bool needsRedraw_ = true;
 
   bool closed_ = false;  // the quit latch: the window was closed, the run must end
   bool closeQueued_ = false;
@@ -146,7 +135,6 @@ class SdlHost final : public Host, private PacedHost {
   bool altF4Seen_ = false;  // the window saw Alt+F4 at `altF4Ms_`
   Uint32 altF4Ms_ = 0;
   bool suppressText_ = false;  // the text of a key already taken as a Ctrl/Alt keystroke
-  Uint32 pressedMs_[3] = {};   // SDL's time of each button's last press
 };
 
 }  // namespace platform::sdl

@@ -11,9 +11,8 @@
 
 #include "platform/host/game_pacer.h"
 #include "platform/host/host.h"
+#include "platform/host/present_pacer.h"
 #include "platform/host/rendered_frame.h"
-#include "platform/host/screen.h"
-#include "platform/interrupts.h"
 #include "platform/local_time.h"
 #include "platform/program_end.h"
 #include "platform/web/dom_keys.h"
@@ -127,23 +126,16 @@ enum EventType : int {
   kFocusLost = 5,
 };
 
-bool SamePointer(const PointerView& a, const PointerView& b) {
-  return a.shown == b.shown && (!a.shown || (a.x == b.x && a.y == b.y));
-}
-
 // Game time moves by the rule of host.h, paced by a GamePacer as in the desktop's window,
 // while the page's time (performance.now()) only paces it. A game that waits thus hands the
 // browser its thread until the clock steps or input comes; a busy one gives the browser its
-// turn at least every kYieldEveryUs.
+// turn at least every kYieldEveryUs. A PresentPacer says when the canvas is drawn; the page
+// cannot tell its display's refresh, so it takes the pacer's usual one.
 class WebHost final : public Host, private PacedHost {
  public:
   // The browser gets its turn at least this often, also while the game is busy, so that it
   // can paint and deliver input.
   static constexpr std::uint64_t kYieldEveryUs = 10'000;
-  // The canvas is drawn no more often than a display refreshes.
-  static constexpr std::uint64_t kFrameIntervalUs = 1'000'000 / 60;
-  // The text cursor blinks as the VGA's did: 16 frames of 70 Hz on and off in turn.
-  static constexpr std::uint64_t kCursorHalfPeriodUs = 8 * 1'000'000 / 70;
 
   WebHost(std::vector<web::KeptFolder> kept, bool storageKept)
       : kept_(std::move(kept)),
@@ -216,22 +208,11 @@ class WebHost final : public Host, private PacedHost {
       const std::uint64_t now = PageUs();
       const auto wake = pacer_.WakeUs(now, untilUs, forInput);
       if (!wake) return;
-      const std::uint64_t wakeUs = std::min(*wake, NextShowUs(now));
+      const std::uint64_t wakeUs = present_.WakeUs(now, *wake);
       Yield(double(wakeUs - std::min(wakeUs, now)) / 1000.0);
       PumpEvents();
       PresentIfDue(false, lastYieldUs_);
     }
-  }
-
-  // The page's time at which the screen next needs drawing without any input: a change not
-  // drawn yet for the frame interval, the cursor's next blink.
-  std::uint64_t NextShowUs(std::uint64_t now) const {
-    std::uint64_t due = UINT64_MAX;
-    if (Changed(now)) due = lastPresentUs_ + kFrameIntervalUs;
-    if (!CurrentDisplay().graphics) {
-      due = std::min(due, (now / kCursorHalfPeriodUs + 1) * kCursorHalfPeriodUs);
-    }
-    return due;
   }
 
   // The page queues input only while it has the thread, so there is something new only after
@@ -291,38 +272,19 @@ class WebHost final : public Host, private PacedHost {
   void HandleButton(bool down, int button) {
     const int index = button == 0 ? 0 : button == 2 ? 1 : button == 1 ? 2 : -1;
     if (index < 0) return;
-    if (down == pacer_.QueuedDown(index)) return;
-    if (down) pressedUs_[index] = PageUs();
-    pacer_.QueueButton(index, down,
-                       !down && PageUs() - pressedUs_[index] < GamePacer::kShortestClickUs);
+    // The page's time as the event is taken: the page stamps none.
+    pacer_.QueueButton(index, down, PageUs());
   }
 
-  bool CursorPhase(std::uint64_t nowUs) const { return (nowUs / kCursorHalfPeriodUs) % 2 == 0; }
-
-  bool Changed(std::uint64_t now) const {
-    const Display& display = CurrentDisplay();
-    return display.version != shownVersion_ || !SamePointer(DriverPointer(), shownPointer_) ||
-           (!display.graphics && CursorPhase(now) != shownCursor_) || neverShown_;
-  }
-
-  // Presents when something changed and, unless `atOnce`, a display refresh has passed since
-  // the last frame.
-  bool PresentIfDue(bool atOnce) { return PresentIfDue(atOnce, PageUs()); }
-  bool PresentIfDue(bool atOnce, std::uint64_t now) {
-    if (!Changed(now)) return false;
-    if (!atOnce && now - lastPresentUs_ < kFrameIntervalUs) return false;
-    Present(now);
-    return true;
+  // Presents when the PresentPacer says it is due at the page's time `now`; `atOnce` as for
+  // its Due.
+  void PresentIfDue(bool atOnce) { PresentIfDue(atOnce, PageUs()); }
+  void PresentIfDue(bool atOnce, std::uint64_t now) {
+    if (present_.Due(now, atOnce)) Present(now);
   }
 
   void Present(std::uint64_t now) {
-    const Display& display = CurrentDisplay();
-    shownCursor_ = CursorPhase(now);
-    shownVersion_ = display.version;
-    shownPointer_ = DriverPointer();
-    neverShown_ = false;
-    lastPresentUs_ = now;
-    RenderFrame(frame_, !display.graphics && shownCursor_);
+    RenderFrame(frame_, present_.Presenting(now));
     // The canvas takes bytes R, G, B, A; in the module's little-endian memory that is the
     // word 0xAABBGGRR.
     rgba_.resize(frame_.rgb.size());
@@ -353,13 +315,7 @@ class WebHost final : public Host, private PacedHost {
   Frame frame_;
   std::vector<std::uint32_t> rgba_, shownRgba_;
   int shownWidth_ = 0, shownHeight_ = 0;
-  std::uint64_t lastPresentUs_ = 0;
-  std::uint64_t shownVersion_ = 0;
-  PointerView shownPointer_{false, 0, 0};
-  bool shownCursor_ = false;
-  bool neverShown_ = true;
-
-  std::array<std::uint64_t, 3> pressedUs_{};  // page time of each button's last press
+  PresentPacer present_;
 };
 
 }  // namespace

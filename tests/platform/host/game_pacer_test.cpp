@@ -8,12 +8,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/clock.h"
 #include "platform/host/host.h"
-#include "platform/keystroke.h"
 #include "platform/host/screen.h"
+#include "platform/keystroke.h"
 #include "tests/platform/service_run.h"
 
 namespace platform {
@@ -90,23 +91,33 @@ TEST_F(GamePacerTest, InputIsGivenAtTheFirstWholeMillisecondOfGameTime) {
   EXPECT_EQ(fake.pacer.NowUs(), 1000u);
 }
 
-// A tap's press and release arrive together; the release waits until the press has been given
-// for the shortest click, and a release of a longer press comes with the next millisecond.
+// A tap's press and release arrive together; a release less than the shortest click after its
+// press, by the times the host gives, waits until the press has been given that long, and a
+// release of a longer press comes with the next millisecond. A press while the button is down
+// already is no press: the click is timed from the first.
 TEST_F(GamePacerTest, AShortClickIsHeldDownLongEnoughToBeSeen) {
+  constexpr std::uint64_t kShortest = GamePacer::kShortestClickUs;
   const struct {
-    bool held;
+    const char* name;
+    std::vector<std::pair<bool, std::uint64_t>> changes;  // down, at
     std::uint64_t releaseAtMs;
-  } cases[] = {{true, 1 + GamePacer::kShortestClickUs / 1000}, {false, 1}};
+  } cases[] = {
+      {"a tap", {{true, 0}, {false, 0}}, 1 + kShortest / 1000},
+      {"a click just too short",
+       {{true, 7'000}, {false, 7'000 + kShortest - 1}},
+       1 + kShortest / 1000},
+      {"a click long enough", {{true, 7'000}, {false, 7'000 + kShortest}}, 1},
+      {"a press again while down", {{true, 0}, {true, kShortest / 2}, {false, kShortest}}, 1},
+  };
   for (const auto& c : cases) {
     FakeHost host;
-    host.pacer.QueueButton(0, true, false);
-    host.pacer.QueueButton(0, false, c.held);
+    for (const auto& [down, atUs] : c.changes) host.pacer.QueueButton(0, down, atUs);
     for (int ms = 0; ms < 100 && host.given.size() < 2; ++ms) host.pacer.Delay(1);
-    ASSERT_EQ(host.given.size(), 2u) << c.held;
+    ASSERT_EQ(host.given.size(), 2u) << c.name;
     EXPECT_EQ(host.given[0].kind, QueuedInput::Kind::kPress);
     EXPECT_EQ(host.given[0].atMs, 1u);
     EXPECT_EQ(host.given[1].kind, QueuedInput::Kind::kRelease);
-    EXPECT_EQ(host.given[1].atMs, c.releaseAtMs) << c.held;
+    EXPECT_EQ(host.given[1].atMs, c.releaseAtMs) << c.name;
   }
 }
 
@@ -142,8 +153,8 @@ TEST_F(GamePacerTest, AnIdlePollJumpsToTheClockStepOrToInput) {
 // A tap's release is due once its press has been given for the shortest click: a jump before
 // then stops at the clock's step, and the next one goes to the release.
 TEST_F(GamePacerTest, AnIdlePollJumpsToTheReleaseOfATap) {
-  fake.pacer.QueueButton(0, true, false);
-  fake.pacer.QueueButton(0, false, true);
+  fake.pacer.QueueButton(0, true, 0);
+  fake.pacer.QueueButton(0, false, 0);
   // The press is given at the tenth poll, and the poll after it is news.
   constexpr std::uint64_t kRowEndsUs = (10 + 1 + kIdlePollsBeforeJump) * kPollQuantumUs;
   constexpr std::uint64_t kReleaseUs = 1'000 + GamePacer::kShortestClickUs;

@@ -9,6 +9,8 @@
 #include <functional>
 
 #include "platform/console.h"
+#include "platform/host/game_pacer.h"
+#include "platform/host/present_pacer.h"
 #include "platform/host/screen.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
@@ -94,7 +96,7 @@ TEST_F(SdlHostTest, DrawingIsPresentedAndADelayLasts) {
 TEST_F(SdlHostTest, AChangeJustAfterAPresentIsShownAFrameLater) {
   const auto body = [] {
     SdlHost& host = Host();
-    constexpr std::uint64_t half = SdlHost::kCursorHalfPeriodUs;
+    constexpr std::uint64_t half = PresentPacer::kCursorHalfPeriodUs;
     snd::Delay(100);  // the window's own first events
     con::Write("Kelvo");
     const std::uint64_t presents = host.Presents();
@@ -249,7 +251,7 @@ TEST_F(SdlHostTest, PointerAndButtonsReachTheMouseDriver) {
     EXPECT_EQ(regs.bx, 2);
     EXPECT_EQ(regs.cx, 600);
     EXPECT_EQ(regs.dx, 470);
-    snd::Delay(SdlHost::kShortestClickMs + 20);
+    snd::Delay(GamePacer::kShortestClickUs / 1000 + 20);
     EXPECT_EQ(state().bx, 0);
 
     // A button held when the window loses the focus does not stay down.
