@@ -40,13 +40,15 @@ class PaletteScreen {
     for (std::size_t i = 0; i < pixels.size(); ++i) screen.colours_[i] = pixels[i];
     return screen;
   }
-  // The picture the player sees now (the pointer drawn, the text screen's cursor left out).
+  // The picture the player sees now: the pointer drawn while it is shown, the text screen's
+  // cursor left out.
   static PaletteScreen Rendered() {
     platform::Frame frame;
     platform::RenderFrame(frame, false);
     return FromRgb(frame.width, frame.height,
                    [&frame](int x, int y) { return frame.rgb[y * frame.width + x]; });
   }
+  // A PNG shot as read back.
   static PaletteScreen Of(const replay::testing::Picture& picture) {
     return FromRgb(picture.width, picture.height,
                    [&picture](int x, int y) { return picture.At(x, y); });
