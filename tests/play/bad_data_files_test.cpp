@@ -10,7 +10,8 @@
 #include <random>
 #include <string>
 
-#include "tests/shell/game_run.h"
+#include "tests/common/game_run.h"
+#include "tests/common/script_steps.h"
 
 namespace {
 
@@ -42,17 +43,17 @@ constexpr const char* kArtFiles[] = {"svyb.oso",    "svybv.oso", "mvybv.omo",  "
 // there be one and the defeat's message, and gives a name should the score make the hall of
 // fame.
 const std::string kJourney =
-    "until crosshairX=320\nclick left 360 250\nwait 500\nclick left 600 100\nwait 500\n"
-    "click left 600 100\nwait 500\nclick left 600 100\nwait 500\nclick left 600 100\n"
-    "until playerDown=true\nuntil battleLoop=none\nwait 300\nclick left 320 284\nwait 600\n"
+    kToMenu + kChooseIraqFurtherRight +
+    "wait 500\nclick left 600 100\nwait 500\nclick left 600 100\nwait 500\nclick left 600 100\n"
+    "wait 500\nclick left 600 100\nuntil playerDown=true\nuntil battleLoop=none\nwait 300\nclick "
+    "left 320 284\nwait 600\n"
     "click left 320 284\nwait 1000\ntype Pepa\nkey Enter\nwait 1000\nkey x\n";
 
 class BadDataFilesTest : public GameRun {
  protected:
   void SetUp() override {
     GameRun::SetUp();
-    for (const char* name : kArtFiles)
-      std::filesystem::copy_file(std::filesystem::path(KELVO_GAME_DIR) / name, gameDir / name);
+    for (const char* name : kArtFiles) CopyDataFile(name);
   }
 
   // Puts the good file back at `path`, then damages it.
@@ -84,21 +85,14 @@ class BadDataFilesTest : public GameRun {
   }
 };
 
-std::string Record(std::uint16_t score, const std::string& name) {
-  std::string record{static_cast<char>(score & 0xFF), static_cast<char>(score >> 8),
-                     static_cast<char>(name.size())};
-  return record + name + std::string(20 - name.size(), '\0');
-}
-
 TEST_F(BadDataFilesTest, PicturesSpritesProgressAndHallOfFameBadInTurn) {
   std::string table;
-  for (int i = 0; i < 10; ++i) table += Record(static_cast<std::uint16_t>(900 - 100 * i), "Eva");
+  for (int i = 0; i < 10; ++i) table += HallOfFameEntry(900 - 100 * i, "Eva");
   struct File {
     std::filesystem::path path;
     std::string good;
   };
-  std::vector<File> files = {{ProgressFile(), "12\r\n1\r\n1\r\n"},
-                             {gameDir / "Hiscores.dat", table}};
+  std::vector<File> files = {{ProgressFile(), "12\r\n1\r\n1\r\n"}, {HallOfFameFile(), table}};
   for (const char* name : kArtFiles) files.push_back({gameDir / name, ReadFile(gameDir / name)});
 
   for (const File& file : files) {
@@ -112,10 +106,10 @@ TEST_F(BadDataFilesTest, PicturesSpritesProgressAndHallOfFameBadInTurn) {
       ASSERT_TRUE(result.ended) << result.log;
       EXPECT_EQ(result.exitCode, 0);
       // The hall of fame is written whole when the score takes a place, else left alone.
-      const std::string hall = ReadFile(gameDir / "Hiscores.dat");
-      if (file.path.filename() == "Hiscores.dat" && hall != before) {
+      const std::string hall = ReadFile(HallOfFameFile());
+      if (file.path == HallOfFameFile() && hall != before) {
         EXPECT_EQ(hall.size(), 230u);
-        EXPECT_NE(hall.find(Record(0, "Pepa")), std::string::npos);
+        EXPECT_NE(hall.find(HallOfFameEntry(0, "Pepa")), std::string::npos);
       }
     }
   }
@@ -131,8 +125,8 @@ constexpr const char* kUsaFiles[] = {"usaintro.ouu", "apaczs.ouu", "USA1.oud",  
 // second); the orders page and a message after the battle; then Enter every second for the
 // messages and pages after the palace and the hall of fame, which gets an empty name.
 const std::string kUsaJourney =
-    "until crosshairX=320\nclick left 460 250\nwait 300\nclick left 300 300\nwait 300\n"
-    "click left 300 300\nwait 1500\nclick left 300 300\nwait 1500\nclick left 300 300\n"
+    kToMenu + kIntoUsaBattle +
+    "wait 1500\nclick left 300 300\nwait 1500\nclick left 300 300\n"
     "bot on\nuntil battleLoop=battle\nuntil battleLoop=none\nwait 300\nclick left 300 300\n"
     "wait 1500\nclick left 300 300\nuntil battleLoop=boss playerDown=true\n"
     "until battleLoop=none\nbot off\n" +
@@ -148,11 +142,10 @@ class UsaFileBad : public BadDataFilesTest, public ::testing::WithParamInterface
 TEST_P(UsaFileBad, MissionPlaysOnWhateverTheDamage) {
   options.maxTimeMs = 300'000;
   const std::filesystem::path path = gameDir / GetParam();
-  const std::string good = ReadFile(std::filesystem::path(KELVO_GAME_DIR) / GetParam());
+  const std::string good = BuiltDataFile(GetParam());
   for (Damage damage : kDamages) {
     SCOPED_TRACE(Name(damage));
-    for (const char* other : kUsaFiles)
-      WriteFile(gameDir / other, ReadFile(std::filesystem::path(KELVO_GAME_DIR) / other));
+    for (const char* other : kUsaFiles) CopyDataFile(other);
     Damaged(path, good, damage);
     WriteProgress("15\r\n1\r\n1\r\n");
     Script(kUsaJourney);
@@ -178,20 +171,18 @@ constexpr const char* kDuelFiles[] = {"dmintro.ouu", "bralov.oso", "tarnok.oso",
 
 // The set-up screen's picture, or the click past its message; both boxes cleared and START:
 // the computer plays both leaders to the winner, whose message is closed; no second duel.
-const std::string kDuelJourney =
-    "until crosshairX=320\nclick left 570 250\nwait 500\nclick left 10 470\nwait 300\n"
-    "click left 145 385\nwait 300\nclick left 445 385\nwait 300\nclick left 300 390\n"
-    "wait 200\nuntil usLives=0 iraqLives=0\nwait 3000\nkey Enter\nwait 500\nkey n\n";
+const std::string kDuelJourney = kToMenu + kIntoDuelSetUp + "click left 10 470\nwait 300\n" +
+                                 kComputerPlaysBoth + kStartDuel + kUntilTheDuelIsWon +
+                                 "wait 3000\nkey Enter\nwait 500\nkey n\n";
 
 TEST_F(BadDataFilesTest, DuelPictureAndSpritesBadInTurn) {
   WriteProgress("15\r\n1\r\n2\r\n");
   for (const char* name : kDuelFiles) {
     const std::filesystem::path path = gameDir / name;
-    const std::string good = ReadFile(std::filesystem::path(KELVO_GAME_DIR) / name);
+    const std::string good = BuiltDataFile(name);
     for (Damage damage : kDamages) {
       SCOPED_TRACE(std::string(name) + ", " + Name(damage));
-      for (const char* other : kDuelFiles)
-        WriteFile(gameDir / other, ReadFile(std::filesystem::path(KELVO_GAME_DIR) / other));
+      for (const char* other : kDuelFiles) CopyDataFile(other);
       Damaged(path, good, damage);
       Script(kDuelJourney);
       bool won = false;

@@ -4,23 +4,19 @@
 
 #include <string>
 
-#include "tests/shell/game_run.h"
+#include "tests/common/game_run.h"
+#include "tests/common/script_steps.h"
 
 namespace {
 
+// The built pictures and sprites.
 class BattleTest : public GameRun {
  protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    options.gameDir = "";  // the built pictures and sprites
-    options.maxTimeMs = 300'000;
-  }
+  BattleTest() : GameRun(GameFolder::kBuilt, 300'000) {}
 };
 
-// From the menu, once it has placed its crosshair, past the two briefing pages into the Iraq
-// battle, then the player's hands; 1150 ms of the script's clock from the menu.
-const std::string kIntoBattle =
-    "until crosshairX=320\nclick left 350 250\nwait 500\nclick left\nwait 500\nclick left\n";
+// To the menu and into the Iraq battle, then the player's hands.
+const std::string kIntoBattle = kToMenu + kIntoIraqBattle;
 
 TEST_F(BattleTest, TheBuiltInPlayerLastsIntoTheBossPhase) {
   const struct {

@@ -5,7 +5,6 @@
 // approach and fall, the score of the tanks through, and missing files.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,25 +12,17 @@
 #include <vector>
 
 #include "platform/graphics.h"
-#include "platform/host/screen.h"
 #include "sprites/game_state.h"
-#include "tests/shell/game_run.h"
-#include "tools/replay/run_folders.h"
+#include "tests/common/game_run.h"
+#include "tests/common/script_steps.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// To the menu, once it has placed its crosshair, and through it and the two briefing pages
-// into the battle.
-const std::string kToMenu = "until crosshairX=320\n";
-// The start-up cheat taken and kept, then the menu.
-const std::string kMachineGunToMenu =
-    "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\n";
-// The menu's unlock cheat taken and kept: Q during the title's upper row.
-const std::string kMenuCheatToMenu =
-    "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\n";
-const std::string kIntoBattle = "click left 350 250\nwait 500\nclick left\nwait 500\nclick left\n";
+// The start-up cheat or the menu's unlock cheat taken and kept, then the menu.
+const std::string kMachineGunToMenu = kMachineGunKept + kToMenu;
+const std::string kMenuCheatToMenu = kMenuCheatKept + kToMenu;
 
 // The built-in player lasts the four waves; its clicks and the cleaning up after the last tick
 // are over once the bomber's warning waits, and its OK ends the warning. The bomber's approach
@@ -59,42 +50,27 @@ std::string WrittenProgress(int colour, int sound, int progress) {
          std::to_string(progress) + "\r\n";
 }
 
-std::string Record(int score, const std::string& name) {
-  std::string record{static_cast<char>(score & 0xFF), static_cast<char>(score >> 8),
-                     static_cast<char>(name.size())};
-  return record + name + std::string(20 - name.size(), '\0');
-}
-
-using Pixels = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
-
-int Count(const Pixels& p, int colour, int left, int top, int right, int bottom) {
-  int count = 0;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) count += p[y * gfx::kWidth + x] == colour;
-  return count;
-}
-
 // What is on the screen at the look: a message dialog (its blue title bar), the leader's
 // letter (light cyan in the cleared sky), the too-many-tanks screen (its light red "KONEC"),
 // the hall of fame (dark grey), the message of the missing defeat picture (light grey on black
 // over the picture's strip).
 enum class Seen { Message, Letter, Tanks, HallOfFame, DefeatPictureMissing };
 
-bool Shows(const Pixels& p, Seen seen) {
+bool Shows(const PaletteScreen& s, Seen seen) {
   switch (seen) {
     case Seen::Message:
       for (int y = 150; y < 330; ++y)
-        if (Count(p, gfx::kBlue, 0, y, 639, y) > 300) return true;
+        if (s.Count(0, y, 639, y, gfx::kBlue) > 300) return true;
       return false;
     case Seen::Letter:
-      return Count(p, gfx::kLightCyan, 121, 150, 460, 310) > 300;
+      return s.Count(121, 150, 460, 310, gfx::kLightCyan) > 300;
     case Seen::Tanks:
-      return Count(p, gfx::kLightRed, 490, 430, 639, 460) > 200;
+      return s.Count(490, 430, 639, 460, gfx::kLightRed) > 200;
     case Seen::HallOfFame:
-      return Count(p, gfx::kDarkGrey, 0, 460, 20, 479) == 21 * 20;
+      return s.Count(0, 460, 20, 479, gfx::kDarkGrey) == 21 * 20;
     case Seen::DefeatPictureMissing:
-      return Count(p, gfx::kLightGrey, 20, 380, 639, 400) > 200 &&
-             Count(p, gfx::kBlack, 20, 380, 639, 400) > 200;
+      return s.Count(20, 380, 639, 400, gfx::kLightGrey) > 200 &&
+             s.Count(20, 380, 639, 400, gfx::kBlack) > 200;
   }
   return false;
 }
@@ -117,37 +93,27 @@ struct Outcome {
   bool progressReadOnly = false;  // then it is kept through the look
 };
 
+// The game's own pictures and sprites, in a folder that outlives the run.
 class IraqMissionTest : public GameRun {
  protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    // The game's own pictures and sprites, in a folder that outlives the run.
-    for (const fs::directory_entry& entry : fs::directory_iterator(replay::BuiltDataDir())) {
-      const bool executable =
-          (entry.status().permissions() & fs::perms::owner_exec) != fs::perms::none;
-      if (entry.is_regular_file() && !executable)
-        fs::copy_file(entry.path(), gameDir / entry.path().filename(),
-                      fs::copy_options::overwrite_existing);
-    }
-    options.maxTimeMs = 300'000;
-  }
+  IraqMissionTest() : GameRun(GameFolder::kDataFilesCopied, 300'000) {}
 
   void Play(const Outcome& o) {
     SCOPED_TRACE(std::string(o.name) + " in " + o.edition);
     UseEdition(o.edition);
-    fs::remove(gameDir / "Hiscores.dat");
+    fs::remove(HallOfFameFile());
     fs::remove(ProgressFile());
     WriteProgress(o.progressBefore);
     if (o.progressReadOnly)
       fs::permissions(ProgressFile(), fs::perms::owner_write, fs::perm_options::remove);
-    Script(o.toTheMenu + kIntoBattle + o.play + o.rest);
+    Script(o.toTheMenu + kIntoIraqBattle + o.play + o.rest);
     int scoreThen = -1;
     Look(0, [&] {
       scoreThen = std::stoi(State("score"));
       if (!o.progressReadOnly) fs::remove(ProgressFile());
     });
-    Pixels screen{};
-    Look(o.lookMs, [&] { screen = platform::CurrentDisplay().pixels; });
+    PaletteScreen screen;
+    Look(o.lookMs, [&] { screen = PaletteScreen::Shown(); });
     GameRun::Play();
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, 0);
@@ -165,11 +131,11 @@ class IraqMissionTest : public GameRun {
       EXPECT_EQ(Progress(), o.progressAfter);
     }
     if (o.hallOfFame) {
-      std::string table = Record(score, "Pepa");
-      for (int i = 0; i < 9; ++i) table += Record(0, "-");
-      EXPECT_EQ(ReadFile(gameDir / "Hiscores.dat"), table);
+      std::string table = HallOfFameEntry(score, "Pepa");
+      for (int i = 0; i < 9; ++i) table += HallOfFameEntry(0, "-");
+      EXPECT_EQ(ReadFile(HallOfFameFile()), table);
     } else {
-      EXPECT_FALSE(fs::exists(gameDir / "Hiscores.dat"));
+      EXPECT_FALSE(fs::exists(HallOfFameFile()));
     }
   }
 };
@@ -275,15 +241,15 @@ TEST_F(IraqMissionTest, TenTanksAreNotTooManyAndTheShotComesBeforeTheTanks) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    fs::remove(gameDir / "Hiscores.dat");
+    fs::remove(HallOfFameFile());
     WriteProgress(ProgressLines(15, 1, 0));
-    Script(kToMenu + kIntoBattle + "until battleLoop=battle\n" + c.rest + kMessageRead +
+    Script(kToMenu + kIntoIraqBattle + "until battleLoop=battle\n" + c.rest + kMessageRead +
            kHallOfFame);
     Look(100, c.set);
-    Pixels screen{};
+    PaletteScreen screen;
     std::string passed, down;
     Look(2000, [&] {
-      screen = platform::CurrentDisplay().pixels;
+      screen = PaletteScreen::Shown();
       passed = State("tanksPassed");
       down = State("playerDown");
     });
@@ -293,7 +259,7 @@ TEST_F(IraqMissionTest, TenTanksAreNotTooManyAndTheShotComesBeforeTheTanks) {
     EXPECT_EQ(down, c.playerDown);
     EXPECT_TRUE(Shows(screen, c.seen));
     EXPECT_FALSE(Shows(screen, Seen::Tanks));
-    EXPECT_TRUE(fs::exists(gameDir / "Hiscores.dat"));
+    EXPECT_TRUE(fs::exists(HallOfFameFile()));
   }
 }
 
@@ -301,7 +267,7 @@ TEST_F(IraqMissionTest, TenTanksAreNotTooManyAndTheShotComesBeforeTheTanks) {
 // left to end the battle at its first tick.
 TEST_F(IraqMissionTest, KeysTurnTheBriefingPagesAndTheBattleGoesOn) {
   options.maxTimeMs = 30'000;
-  Script(kToMenu + "click left 350 250\nwait 500\nkey Space\nwait 500\nkey Enter\n" +
+  Script(kToMenu + kChooseIraq + "wait 500\nkey Space\nwait 500\nkey Enter\n" +
          "until battleLoop=battle\nwait 1000\n");
   std::string loop, slots;
   Look(1000, [&] {
@@ -326,7 +292,7 @@ TEST_F(IraqMissionTest, ATankThroughTakesAPointButNeverGoesBelowNothing) {
       {"no shot", "state before.txt\nuntil tanksPassed=1\n", 0},
   };
   for (const auto& c : cases) {
-    Script(kToMenu + kIntoBattle + c.play);
+    Script(kToMenu + kIntoIraqBattle + c.play);
     std::string score, passed;
     Look(0, [&] {
       score = State("score");
@@ -360,14 +326,15 @@ TEST_F(IraqMissionTest, TheBomberComesCloserThenFallsWithItsEnginesMarked) {
     int speck, block;  // dark grey pixels of the speck's line and of its block
     int sky;           // cyan pixels where the close bomber will be
   } approach[] = {{400, 0, 0, kBomberArea}, {800, 71, 56, 0}, {1500, 0, 0, 0}, {2300, 0, 0, 0}};
-  Script(kToMenu + kIntoBattle + "bot on\nuntil activeSlots=5\nuntil battleLoop=none\nbot off\n" +
+  Script(kToMenu + kIntoIraqBattle +
+         "bot on\nuntil activeSlots=5\nuntil battleLoop=none\nbot off\n" +
          "wait 200\nclick left 320 284\nwait 10000\nclick left 320 284\n" + kHallOfFame);
   for (Approach& a : approach) {
     Look(a.atMs, [&a] {
-      const Pixels& p = platform::CurrentDisplay().pixels;
-      a.speck = Count(p, gfx::kDarkGrey, 254, 217, 324, 217);
-      a.block = Count(p, gfx::kDarkGrey, 286, 216, 292, 223);
-      a.sky = Count(p, gfx::kCyan, 120, 190, 469, 249);
+      const PaletteScreen s = PaletteScreen::Shown();
+      a.speck = s.Count(254, 217, 324, 217, gfx::kDarkGrey);
+      a.block = s.Count(286, 216, 292, 223, gfx::kDarkGrey);
+      a.sky = s.Count(120, 190, 469, 249, gfx::kCyan);
     });
   }
   GameRun::Play();
@@ -384,26 +351,27 @@ TEST_F(IraqMissionTest, TheBomberComesCloserThenFallsWithItsEnginesMarked) {
   for (const gfx::Point& e : kEngines)
     clicks +=
         "wait 100\nclick left " + std::to_string(e.x + 4) + " " + std::to_string(e.y + 4) + "\n";
-  Script(kToMenu + kIntoBattle + kBotToTheBomberOnly + clicks + kBomberDownAndRead + kHallOfFame);
+  Script(kToMenu + kIntoIraqBattle + kBotToTheBomberOnly + clicks + kBomberDownAndRead +
+         kHallOfFame);
   int scoreThen = -1;
   std::string leftInThePhase;
   Look(0, [&] { scoreThen = std::stoi(State("score")); });
   Look(1200, [&] { leftInThePhase = State("weakPointsLeft"); });
-  Pixels sinking{};
+  PaletteScreen sinking;
   bool letterEarly = true, letterInTime = false;
-  Look(1350, [&] { sinking = platform::CurrentDisplay().pixels; });
-  Look(4200, [&] { letterEarly = Shows(platform::CurrentDisplay().pixels, Seen::Letter); });
-  Look(4450, [&] { letterInTime = Shows(platform::CurrentDisplay().pixels, Seen::Letter); });
+  Look(1350, [&] { sinking = PaletteScreen::Shown(); });
+  Look(4200, [&] { letterEarly = Shows(PaletteScreen::Shown(), Seen::Letter); });
+  Look(4450, [&] { letterInTime = Shows(PaletteScreen::Shown(), Seen::Letter); });
   GameRun::Play();
   EXPECT_EQ(leftInThePhase, "1");
   EXPECT_EQ(std::stoi(State("score")), scoreThen + 8 * 3 + 10);
   for (const gfx::Point& e : kEngines) {
     SCOPED_TRACE(e.x);
     const int x = e.x + 4, y = e.y + 4 + 5;
-    EXPECT_EQ(sinking[y * gfx::kWidth + x], gfx::kWhite);
-    EXPECT_EQ(sinking[(y - 1) * gfx::kWidth + x], gfx::kYellow);
-    EXPECT_EQ(sinking[(y - 2) * gfx::kWidth + x], gfx::kYellow);
-    EXPECT_EQ(sinking[(y - 4) * gfx::kWidth + x], gfx::kLightRed);
+    EXPECT_EQ(sinking.At(x, y), gfx::kWhite);
+    EXPECT_EQ(sinking.At(x, y - 1), gfx::kYellow);
+    EXPECT_EQ(sinking.At(x, y - 2), gfx::kYellow);
+    EXPECT_EQ(sinking.At(x, y - 4), gfx::kLightRed);
   }
   EXPECT_FALSE(letterEarly);
   EXPECT_TRUE(letterInTime);
@@ -441,7 +409,7 @@ TEST_F(IraqMissionTest, MissingFilesAndAProgressFileThatCannotBeWritten) {
     for (const char* file : c.missing) fs::remove(gameDir / file);
     Play(c.outcome);
     EXPECT_EQ(State("wideSprite"), c.wideSprite) << c.outcome.name;
-    for (const char* file : c.missing) fs::copy_file(replay::BuiltDataDir() / file, gameDir / file);
+    for (const char* file : c.missing) CopyDataFile(file);
   }
 }
 

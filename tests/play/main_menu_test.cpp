@@ -4,31 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/codepage.h"
 #include "platform/graphics.h"
-#include "platform/host/screen.h"
 #include "platform/machine.h"
-#include "tests/shell/game_run.h"
+#include "tests/common/game_run.h"
+#include "tests/common/script_steps.h"
 
 namespace {
 
-using Pixels = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
-
-// Every scenario acts from the moment the menu has placed its crosshair at the pointer's
-// first place; the looks' times count from there.
-const std::string kToMenu = "until crosshairX=320\n";
-
-int At(const Pixels& p, int x, int y) { return p[y * gfx::kWidth + x]; }
-Pixels Screen() { return platform::CurrentDisplay().pixels; }
-
 class MainMenuTest : public GameRun {
  protected:
-  // The script from the menu on; `menuUs` is taken when the menu is reached.
+  // Every scenario acts from the moment the menu has placed its crosshair at the pointer's
+  // first place; the looks' times count from there, `menuUs`.
   void FromMenu(const std::string& text) {
     Script(kToMenu + text);
     Look(0, [this] { menuUs = platform::CurrentHost().NowUs(); });
@@ -49,15 +40,15 @@ constexpr ButtonPlace kButtons[] = {{"informace", 15, 93},  {"nastaveni", 105, 1
                                     {"souboj vudcu", 521, 623}};
 
 // How many of the five buttons the screen shows, checking that they are the first ones.
-int ButtonsShown(const Pixels& p) {
+int ButtonsShown(const PaletteScreen& p) {
   int shown = 0;
   for (const ButtonPlace& b : kButtons) {
-    const bool there = At(p, b.left, 239) == 15 && At(p, b.right, 261) == 8 &&
-                       At(p, b.left + 1, 259) == 7;
+    const bool there =
+        p.At(b.left, 239) == 15 && p.At(b.right, 261) == 8 && p.At(b.left + 1, 259) == 7;
     if (!there) {
       // Nothing in its place: the grey strip.
-      EXPECT_EQ(At(p, b.left, 239), 7) << b.name;
-      EXPECT_EQ(At(p, b.right, 261), 7) << b.name;
+      EXPECT_EQ(p.At(b.left, 239), 7) << b.name;
+      EXPECT_EQ(p.At(b.right, 261), 7) << b.name;
       continue;
     }
     EXPECT_EQ(shown, &b - kButtons) << b.name << " shown after a missing button";
@@ -74,17 +65,17 @@ TEST_F(MainMenuTest, ProgressOpensTheMissionButtons) {
   for (const auto& c : cases) {
     WriteProgress(std::string("15\r\n1\r\n") + c.progress + "\r\n");
     FromMenu("wait 100\nkey x\n");
-    Pixels menu{};
-    Look(0, [&] { menu = Screen(); });
+    PaletteScreen menu;
+    Look(0, [&] { menu = PaletteScreen::Shown(); });
     Play();
     EXPECT_EQ(ButtonsShown(menu), c.buttons) << c.progress;
     // The hatched green strip, the grey panel and the closing hint's box.
     int green = 0;
-    for (int x = 0; x < 640; ++x) green += At(menu, x, 230) == 2;
+    for (int x = 0; x < 640; ++x) green += menu.At(x, 230) == 2;
     EXPECT_GT(green, 100) << c.progress;
-    EXPECT_EQ(At(menu, 10, 235), 7) << c.progress;
-    EXPECT_EQ(At(menu, 629, 265), 7) << c.progress;
-    EXPECT_EQ(At(menu, 187, 465), 7) << c.progress;
+    EXPECT_EQ(menu.At(10, 235), 7) << c.progress;
+    EXPECT_EQ(menu.At(629, 265), 7) << c.progress;
+    EXPECT_EQ(menu.At(187, 465), 7) << c.progress;
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, 0);
   }
@@ -92,7 +83,7 @@ TEST_F(MainMenuTest, ProgressOpensTheMissionButtons) {
 
 // Where the USA button would stand, nothing reacts at progress 0.
 TEST_F(MainMenuTest, NoButtonWhereAMissionIsNotOpen) {
-  FromMenu("click left 460 250\nclick left 570 250\nwait 300\nkey x\n");
+  FromMenu(kChooseUsa + kChooseDuel + "wait 300\nkey x\n");
   std::string mission;
   Look(250, [&] { mission = State("mission"); });
   Play();
@@ -106,13 +97,14 @@ TEST_F(MainMenuTest, NoButtonWhereAMissionIsNotOpen) {
 TEST_F(MainMenuTest, EachMissionButtonChoosesItsMission) {
   const struct {
     const char* progress;
-    int x;
+    const std::string& choose;
     const char* mission;
-  } cases[] = {{"0", 360, "1"}, {"1", 460, "2"}, {"2", 570, "3"}};
+  } cases[] = {
+      {"0", kChooseIraqFurtherRight, "1"}, {"1", kChooseUsa, "2"}, {"2", kChooseDuel, "3"}};
   options.maxTimeMs = 20'000;
   for (const auto& c : cases) {
     WriteProgress(std::string("15\r\n1\r\n") + c.progress + "\r\n");
-    FromMenu("wait 100\nclick left " + std::to_string(c.x) + " 250\n");
+    FromMenu("wait 100\n" + c.choose);
     std::string before, chosen;
     Look(50, [&] { before = State("mission"); });
     Look(200, [&] { chosen = State("mission"); });
@@ -138,21 +130,21 @@ TEST_F(MainMenuTest, RightClickExplainsEachButton) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     FromMenu("click right " + std::to_string(c.x) + " 250\nwait 400\nkey x\n");
-    Pixels popup{};
-    Look(300, [&] { popup = Screen(); });
+    PaletteScreen popup;
+    Look(300, [&] { popup = PaletteScreen::Shown(); });
     Play();
     ASSERT_TRUE(result.ended);
     const std::string text = platform::Utf8ToCp852(c.text);
     const int w = 8 * static_cast<int>(text.size()) + 30, h = 26;
     const int left = std::clamp(c.x - w / 2, 0, gfx::kMaxX - w), top = 250 - h / 2;
-    EXPECT_EQ(At(popup, left, top), 14);
-    EXPECT_EQ(At(popup, left + w, top + h), 14);
-    EXPECT_EQ(At(popup, left + 4, top + 3), 14);
-    const Pixels alone = TextAlone(left + 15, top + 9, gfx::kDefaultFont, 1, 15, text);
+    EXPECT_EQ(popup.At(left, top), 14);
+    EXPECT_EQ(popup.At(left + w, top + h), 14);
+    EXPECT_EQ(popup.At(left + 4, top + 3), 14);
+    const PaletteScreen alone = TextAlone(left + 15, top + 9, gfx::kDefaultFont, 1, 15, text);
     int wrong = 0;
     for (int y = top + 4; y <= top + h - 4; ++y) {
       for (int x = left + 5; x <= left + w - 5; ++x) {
-        wrong += At(popup, x, y) != (At(alone, x, y) == 15 ? 15 : 6);
+        wrong += popup.At(x, y) != (alone.At(x, y) == 15 ? 15 : 6);
       }
     }
     EXPECT_EQ(wrong, 0);
@@ -167,21 +159,21 @@ TEST_F(MainMenuTest, AnyKeyEndsTheRunAtOnceWithGraphicsOpen) {
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(EndMs(), 500u);
   EXPECT_TRUE(gfx::InGraphicsMode());
-  EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat"));
+  EXPECT_FALSE(std::filesystem::exists(HallOfFameFile()));
   EXPECT_EQ(State("mission"), "0");
 }
 
 // The key that closes an explanation is not consumed by it: the menu ends the run.
 TEST_F(MainMenuTest, KeyClosingAnExplanationEndsTheRun) {
   FromMenu("click right 50 250\nwait 400\nkey x\n");
-  Pixels popup{};
-  Look(300, [&] { popup = Screen(); });
+  PaletteScreen popup;
+  Look(300, [&] { popup = PaletteScreen::Shown(); });
   Play();
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(EndMs(), 450u);
   // "informace, bez kterých se neobejdete", 36 characters: 318 by 26 around the pointer.
-  EXPECT_EQ(At(popup, 16, 237), 14);
-  EXPECT_EQ(At(popup, 21, 241), 6);
+  EXPECT_EQ(popup.At(16, 237), 14);
+  EXPECT_EQ(popup.At(21, 241), 6);
 }
 
 // The key comes while the title's upper row of explosions is drawn: the rest of the title is
@@ -201,13 +193,13 @@ TEST_F(MainMenuTest, UnlockCheatAnsweredNoOpensEverythingAndStoresThree) {
     WriteProgress(std::string("15\r\n") + c.sound + "\r\n0\r\n");
     Script(std::string("until counter=5\nkey ") + c.key + "\nwait 500\nkey " + c.answer +
            "\nwait 1500\nkey Enter\nwait 1000\nkey x\n");
-    Pixels question{}, menu{};
-    Look(300, [&] { question = Screen(); });
-    Look(2500, [&] { menu = Screen(); });
+    PaletteScreen question, menu{};
+    Look(300, [&] { question = PaletteScreen::Shown(); });
+    Look(2500, [&] { menu = PaletteScreen::Shown(); });
     Play();
     const bool asked = std::string(c.key) == "Q";
     // Five lines, the longest of 28 characters: the window from (203, 200).
-    EXPECT_EQ(At(question, 203, 200) == 15 && At(question, 205, 202) == 1, asked) << c.key;
+    EXPECT_EQ(question.At(203, 200) == 15 && question.At(205, 202) == 1, asked) << c.key;
     EXPECT_EQ(ButtonsShown(menu), c.buttons) << c.key << c.answer;
     EXPECT_EQ(Progress(), std::string("15\r\n") + c.sound + "\r\n" + c.progress + "\r\n")
         << c.key << c.answer << c.sound;
@@ -240,26 +232,25 @@ TEST_F(MainMenuTest, SettingsFromTheMenuChangeTheCrosshairColour) {
   for (const auto& c : cases) {
     WriteProgress("15\r\n2\r\n0\r\n");
     const std::uint64_t moveMs = c.closes ? 700 : 1000;
-    FromMenu("click left 140 250\nwait 300\nclick left 300 " + std::to_string(c.row) +
-             "\nwait 300\n" + (c.closes ? "" : "key k\nwait 300\n") +
-             "mouse 500 400\nwait 300\nkey x\n");
-    Pixels window{}, back{};
+    FromMenu(kOpenSettings + "wait 300\nclick left 300 " + std::to_string(c.row) + "\nwait 300\n" +
+             (c.closes ? "" : "key k\nwait 300\n") + "mouse 500 400\nwait 300\nkey x\n");
+    PaletteScreen window, back{};
     std::string mission;
-    Look(200, [&] { window = Screen(); });
+    Look(200, [&] { window = PaletteScreen::Shown(); });
     Look(moveMs + 200, [&] {
-      back = Screen();
+      back = PaletteScreen::Shown();
       mission = State("mission");
     });
     Play();
-    EXPECT_EQ(At(window, 100, 200), 15);
-    EXPECT_EQ(At(window, 102, 202), 1);
+    EXPECT_EQ(window.At(100, 200), 15);
+    EXPECT_EQ(window.At(102, 202), 1);
     EXPECT_EQ(Progress(), std::to_string(c.colour) + "\r\n1\r\n0\r\n") << c.row;
     // The menu is back, still running, the crosshair in its colour at the pointer.
     EXPECT_EQ(mission, "0");
     EXPECT_EQ(ButtonsShown(back), 3);
-    EXPECT_EQ(At(back, 515, 400), c.colour) << c.row;
-    EXPECT_EQ(At(back, 500, 385), c.colour) << c.row;
-    EXPECT_NE(At(back, 102, 202), 1) << c.row;
+    EXPECT_EQ(back.At(515, 400), c.colour) << c.row;
+    EXPECT_EQ(back.At(500, 385), c.colour) << c.row;
+    EXPECT_NE(back.At(102, 202), 1) << c.row;
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(EndMs(), moveMs + 300) << c.row;
   }
@@ -296,34 +287,34 @@ TEST_F(MainMenuTest, SettingsSavedBesideAnotherGamesChanges) {
   EXPECT_EQ(EndMs(), 1350u);
 }
 
-std::vector<std::uint8_t> ManualText(const Pixels& p) {
+std::vector<std::uint8_t> ManualText(const PaletteScreen& p) {
   std::vector<std::uint8_t> area;
   for (int y = 173; y <= 293; ++y) {
-    for (int x = 142; x <= 471; ++x) area.push_back(static_cast<std::uint8_t>(At(p, x, y)));
+    for (int x = 142; x <= 471; ++x) area.push_back(static_cast<std::uint8_t>(p.At(x, y)));
   }
   return area;
 }
 
 TEST_F(MainMenuTest, ManualPagesTurnBothWaysAndAKeyReturnsToTheMenu) {
-  FromMenu(
-      "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nclick left 330 300\n"
-      "wait 300\nclick left 250 300\nwait 300\nkey k\nwait 300\nkey x\n");
-  Pixels page1{}, page2{}, page3{}, back{}, menu{}, after{};
-  Look(0, [&] { menu = Screen(); });
-  Look(200, [&] { page1 = Screen(); });
-  Look(600, [&] { page2 = Screen(); });
-  Look(900, [&] { page3 = Screen(); });
-  Look(1300, [&] { back = Screen(); });
-  Look(1550, [&] { after = Screen(); });
+  FromMenu(kOpenManual +
+           "wait 300\nclick left 330 300\nwait 300\nclick left 330 300\n"
+           "wait 300\nclick left 250 300\nwait 300\nkey k\nwait 300\nkey x\n");
+  PaletteScreen page1, page2{}, page3{}, back{}, menu{}, after{};
+  Look(0, [&] { menu = PaletteScreen::Shown(); });
+  Look(200, [&] { page1 = PaletteScreen::Shown(); });
+  Look(600, [&] { page2 = PaletteScreen::Shown(); });
+  Look(900, [&] { page3 = PaletteScreen::Shown(); });
+  Look(1300, [&] { back = PaletteScreen::Shown(); });
+  Look(1550, [&] { after = PaletteScreen::Shown(); });
   Play();
-  EXPECT_EQ(At(page1, 140, 160), 15);
-  EXPECT_EQ(At(page1, 142, 162), 1);
+  EXPECT_EQ(page1.At(140, 160), 15);
+  EXPECT_EQ(page1.At(142, 162), 1);
   EXPECT_NE(ManualText(page1), ManualText(page2));
   EXPECT_NE(ManualText(page2), ManualText(page3));
   EXPECT_EQ(ManualText(back), ManualText(page2));
   // Page 3 has yellow in its fifth line.
   int yellow = 0;
-  for (int x = 142; x <= 471; ++x) yellow += At(page3, x, 220) == 14;
+  for (int x = 142; x <= 471; ++x) yellow += page3.At(x, 220) == 14;
   EXPECT_GT(yellow, 0);
   // The key closed the manual only; the menu is back as it was, the crosshair aside.
   ASSERT_TRUE(result.ended);
@@ -333,16 +324,10 @@ TEST_F(MainMenuTest, ManualPagesTurnBothWaysAndAKeyReturnsToTheMenu) {
     for (int x = 130; x <= 480; ++x) {
       if (x >= 235 && x <= 265 && y >= 285 && y <= 315) continue;  // the crosshair at (250, 300)
       if (x >= 305 && x <= 335 && y >= 225 && y <= 255) continue;  // where it stood before
-      differences += At(after, x, y) != At(menu, x, y);
+      differences += after.At(x, y) != menu.At(x, y);
     }
   }
   EXPECT_EQ(differences, 0);
-}
-
-std::string Record(std::uint16_t score, const std::string& name) {
-  std::string record{static_cast<char>(score & 0xFF), static_cast<char>(score >> 8),
-                     static_cast<char>(name.size())};
-  return record + name + std::string(20 - name.size(), '\0');
 }
 
 // A new player starts the Iraq mission and leaves it at once; the run goes on to the hall of
@@ -350,27 +335,27 @@ std::string Record(std::uint16_t score, const std::string& name) {
 TEST_F(MainMenuTest, IraqButtonLeadsToTheHallOfFameWhereTheNameIsStored) {
   for (const char* edition : {"kelvo", "kelvobhc"}) {
     UseEdition(edition);
-    std::filesystem::remove(gameDir / "Hiscores.dat");
+    std::filesystem::remove(HallOfFameFile());
     std::filesystem::remove(ProgressFile());
-    Script(kToMenu + "click left 360 250\n" + kIraqLeftAtOnce +
+    Script(kToMenu + kChooseIraqFurtherRight + kIraqLeftAtOnce +
            "wait 1000\ntype Pepa Novak\nkey Enter\nwait 1000\nkey x\n");
     std::string mission;
-    Pixels hall{};
+    PaletteScreen hall;
     const std::uint64_t hallMs = 50 + kIraqLeftAtOnceMs + 1000 + 150;
     Look(hallMs - 500, [&] { mission = State("mission"); });
-    Look(hallMs + 500, [&] { hall = Screen(); });
+    Look(hallMs + 500, [&] { hall = PaletteScreen::Shown(); });
     Play();
     ASSERT_TRUE(result.ended) << edition;
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_FALSE(gfx::InGraphicsMode());
     EXPECT_EQ(mission, "1");
-    std::string expected = Record(0, "Pepa Novak");
-    for (int i = 0; i < 9; ++i) expected += Record(0, "-");
-    EXPECT_EQ(ReadFile(gameDir / "Hiscores.dat"), expected) << edition;
+    std::string expected = HallOfFameEntry(0, "Pepa Novak");
+    for (int i = 0; i < 9; ++i) expected += HallOfFameEntry(0, "-");
+    EXPECT_EQ(ReadFile(HallOfFameFile()), expected) << edition;
     // The hall of fame: dark grey, the new first row in light red.
-    EXPECT_EQ(At(hall, 5, 470), 8);
+    EXPECT_EQ(hall.At(5, 470), 8);
     int red = 0;
-    for (int x = 0; x < 640; ++x) red += At(hall, x, 150) == 12;
+    for (int x = 0; x < 640; ++x) red += hall.At(x, 150) == 12;
     EXPECT_GT(red, 10) << edition;
   }
 }

@@ -8,21 +8,16 @@
 #include <string>
 
 #include "platform/heap.h"
-#include "tests/shell/game_run.h"
+#include "tests/common/game_run.h"
+#include "tests/common/script_steps.h"
 
 namespace {
 
+// The built pictures and sprites.
 class OutOfMemoryTest : public GameRun {
  protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    options.gameDir = "";  // the built pictures and sprites
-    options.maxTimeMs = 200'000;
-  }
+  OutOfMemoryTest() : GameRun(GameFolder::kBuilt, 200'000) {}
 };
-
-// The menu is up once the crosshair stands at the pointer's starting place.
-const std::string kToMenu = "until crosshairX=320\n";
 
 // What a player does on a run, one row per part of the game; a mission is one more row.
 struct Journey {
@@ -35,17 +30,17 @@ const Journey kJourneys[] = {
      kToMenu +
          // An explanation, closed by a click beside it; the settings, closed by a key; two
          // pages of the manual, closed by a key; a key ends the run.
-         "click right 50 250\nwait 300\nclick left 600 400\nwait 300\n"
-         "click left 140 250\nwait 300\nkey k\nwait 300\n"
-         "click left 50 250\nwait 300\nclick left 330 300\nwait 300\nkey k\nwait 300\nkey x\n",
+         "click right 50 250\nwait 300\nclick left 600 400\nwait 300\n" + kOpenSettings +
+         "wait 300\nkey k\nwait 300\n" + kOpenManual +
+         "wait 300\nclick left 330 300\nwait 300\nkey k\nwait 300\nkey x\n",
      "0"},
     {"Iraq mission",
      kToMenu +
          // The two briefing pages; the built-in player fights the battle, the warning's OK, the
          // built-in player against the bomber (or the defeat's OK); the leader's letter closed,
          // the hall of fame closed without a name.
-         "click left 350 250\nwait 500\nclick left\nwait 500\nclick left\nbot on\n"
-         "until battleLoop=battle\nuntil battleLoop=none\nwait 200\nclick left 320 284\n"
+         kIntoIraqBattle +
+         "bot on\nuntil battleLoop=battle\nuntil battleLoop=none\nwait 200\nclick left 320 284\n"
          "until battleLoop=boss playerDown=true tanksPassed=11\nuntil battleLoop=none\n"
          "bot off\nwait 6000\nclick left 320 284\nwait 1000\nkey Esc\nwait 1000\nkey x\n"
          "wait 1000\nkey x\n",
@@ -55,7 +50,7 @@ const Journey kJourneys[] = {
          // The two briefing pages; the built-in player fights the battle, the orders page, the
          // built-in player against the snipers; the homecoming and the happy end closed, the
          // hall of fame closed without a name.
-         "click left 460 250\nwait 300\nclick left 300 300\nwait 300\nclick left 300 300\n"
+         kIntoUsaBattle +
          "bot on\nuntil battleLoop=battle\nuntil battleLoop=none\nwait 300\n"
          "click left 300 300\nuntil battleLoop=boss playerDown=true\nuntil battleLoop=none\n"
          "bot off\nwait 1000\nkey Enter\nwait 300\nclick left 300 300\nwait 1000\nkey Esc\n"
@@ -65,9 +60,8 @@ const Journey kJourneys[] = {
      kToMenu +
          // Both boxes cleared, START: the computer plays both leaders to the winner, whose
          // message is closed; no second duel.
-         "click left 570 250\nwait 500\nclick left 145 385\nwait 300\nclick left 445 385\n"
-         "wait 300\nclick left 300 390\nwait 200\nuntil usLives=0 iraqLives=0\nwait 3000\n"
-         "key Enter\nwait 500\nkey n\n",
+         kIntoDuelSetUp + kComputerPlaysBoth + kStartDuel + kUntilTheDuelIsWon +
+         "wait 3000\nkey Enter\nwait 500\nkey n\n",
      "2"},
 };
 

@@ -3,7 +3,6 @@
 // each fill inside its letters and nothing else of the picture changed.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -11,14 +10,12 @@
 
 #include "platform/graphics.h"
 #include "platform/host/screen.h"
-#include "platform/machine.h"
 #include "platform/virtual/virtual_host.h"
-#include "tests/shell/game_run.h"
+#include "tests/common/game_run.h"
 
 namespace {
 
 using TitleTest = GameRun;
-using Pixels = std::array<std::uint8_t, gfx::kWidth * gfx::kHeight>;
 
 // The menu is up and waiting by then.
 constexpr std::uint64_t kMenuMs = 11000;
@@ -41,19 +38,18 @@ struct Shape {
 
 int Index(int x, int y) { return y * gfx::kWidth + x; }
 
-Shape Measure(const Word& word, const std::string& driverDir) {
+Shape Measure(const Word& word, const std::filesystem::path& driverDir) {
   platform::VirtualHost host;
-  platform::MachineConfig config;
-  config.host = &host;
-  platform::StartRun(config);
-  int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;
-  gfx::InitGraph(driver, mode, driverDir);
+  StartBlankScreen(host, driverDir);
   gfx::SetTextStyle(gfx::kBoldFont, gfx::kHorizontalDir, 7);
   gfx::SetColor(1);
   gfx::OutTextXY(word.x, word.y, word.text);
-  const Pixels& screen = platform::CurrentDisplay().pixels;
-  Shape shape{std::vector<bool>(screen.size()), std::vector<int>(screen.size(), -1)};
-  for (std::size_t i = 0; i < screen.size(); ++i) shape.outline[i] = screen[i] == 1;
+  const PaletteScreen screen = PaletteScreen::Shown();
+  const std::size_t size = gfx::kWidth * gfx::kHeight;
+  Shape shape{std::vector<bool>(size), std::vector<int>(size, -1)};
+  for (int y = 0; y < gfx::kHeight; ++y) {
+    for (int x = 0; x < gfx::kWidth; ++x) shape.outline[Index(x, y)] = screen.At(x, y) == 1;
+  }
   for (int s = 0; s < static_cast<int>(word.seeds.size()); ++s) {
     std::deque<gfx::Point> open{word.seeds[s]};
     while (!open.empty()) {
@@ -76,9 +72,9 @@ struct Box {
 // Checks `word` on `game` inside the band of rows: the outline in `outlineColour`, each seed's
 // area in `fillColour` and of a letter's size, the areas apart from each other and from the
 // band's edges, and every other pixel as `background` has it. Returns each area's box.
-std::vector<Box> ExpectWord(const Pixels& game, const Pixels& background, const Shape& shape,
-                            const Word& word, int top, int bottom, int outlineColour,
-                            int fillColour) {
+std::vector<Box> ExpectWord(const PaletteScreen& game, const PaletteScreen& background,
+                            const Shape& shape, const Word& word, int top, int bottom,
+                            int outlineColour, int fillColour) {
   std::vector<Box> boxes(word.seeds.size());
   std::vector<int> sizes(word.seeds.size());
   int wrongOutline = 0, wrongFill = 0, changed = 0;
@@ -86,14 +82,14 @@ std::vector<Box> ExpectWord(const Pixels& game, const Pixels& background, const 
     for (int x = 0; x < gfx::kWidth; ++x) {
       const int i = Index(x, y);
       if (shape.outline[i]) {
-        wrongOutline += game[i] != outlineColour;
+        wrongOutline += game.At(x, y) != outlineColour;
       } else if (shape.area[i] >= 0) {
-        wrongFill += game[i] != fillColour;
+        wrongFill += game.At(x, y) != fillColour;
         Box& b = boxes[shape.area[i]];
         b = {std::min(b.left, x), std::min(b.top, y), std::max(b.right, x), std::max(b.bottom, y)};
         ++sizes[shape.area[i]];
       } else {
-        changed += game[i] != background[i];
+        changed += game.At(x, y) != background.At(x, y);
       }
     }
   }
@@ -114,14 +110,10 @@ std::vector<Box> ExpectWord(const Pixels& game, const Pixels& background, const 
 
 // The title's picture without its words: the sky, the sand and the two rows of explosions
 // from the game's own sprite files, put in the title's order.
-Pixels Background(const std::string& driverDir, const std::string& flash,
-                  const std::string& blast) {
+PaletteScreen Background(const std::filesystem::path& driverDir, const std::string& flash,
+                         const std::string& blast) {
   platform::VirtualHost host;
-  platform::MachineConfig config;
-  config.host = &host;
-  platform::StartRun(config);
-  int driver = gfx::kDriverVga, mode = gfx::kModeVgaHi;
-  gfx::InitGraph(driver, mode, driverDir);
+  StartBlankScreen(host, driverDir);
   gfx::SetFillStyle(gfx::kSolidFill, 3);
   gfx::Bar(0, 0, 639, 400);
   gfx::SetFillStyle(gfx::kInterleaveFill, 14);
@@ -131,33 +123,31 @@ Pixels Background(const std::string& driverDir, const std::string& flash,
   // The last flash would cross the right edge: put-image leaves it out.
   for (int i = 0; i <= 10; ++i) gfx::PutImage(60 * i + 10, 94, flash.data(), gfx::kCopyPut);
   for (int i = 4; i >= 0; --i) gfx::PutImage(60 * i + 152, 326, blast.data(), gfx::kCopyPut);
-  return platform::CurrentDisplay().pixels;
+  return PaletteScreen::Shown();
 }
 
 TEST_F(TitleTest, OutlinedWordsAreFilledInsideTheirLettersAndNowhereElse) {
-  for (const char* sprite : {"svybv.oso", "svyb.oso"}) {
-    std::filesystem::copy_file(std::filesystem::path(KELVO_GAME_DIR) / sprite, gameDir / sprite);
-  }
-  Pixels shown{};
+  for (const char* sprite : {"svybv.oso", "svyb.oso"}) CopyDataFile(sprite);
+  PaletteScreen shown;
   Script("wait 11500\nkey x\n");
-  Look(kMenuMs, [&] { shown = platform::CurrentDisplay().pixels; });
+  Look(kMenuMs, [&] { shown = PaletteScreen::Shown(); });
   Play();
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);
 
-  const Pixels background = Background(gameDir.string(), ReadFile(gameDir / "svybv.oso"),
-                                       ReadFile(gameDir / "svyb.oso"));
+  const PaletteScreen background =
+      Background(gameDir, ReadFile(gameDir / "svybv.oso"), ReadFile(gameDir / "svyb.oso"));
   // "Kelvo" above the menu strip and the crosshair, "2003" between the strip and the
   // "konec" line.
-  const Shape kelvo = Measure(kKelvo, gameDir.string());
+  const Shape kelvo = Measure(kKelvo, gameDir);
   const std::vector<Box> letters = ExpectWord(shown, background, kelvo, kKelvo, 0, 224, 11, 0);
-  const Shape year = Measure(kYear, gameDir.string());
+  const Shape year = Measure(kYear, gameDir);
   const std::vector<Box> digits = ExpectWord(shown, background, year, kYear, 274, 464, 1, 4);
 
   // The counters of the o and of both zeros are left open.
   for (const Box& b : {letters[4], digits[1], digits[2]}) {
     const int x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
-    EXPECT_EQ(shown[Index(x, y)], background[Index(x, y)]) << x << ", " << y;
+    EXPECT_EQ(shown.At(x, y), background.At(x, y)) << x << ", " << y;
   }
   // The words lie where the title wants them: "Kelvo" over the upper sprite row (y 94 to 153).
   EXPECT_LT(letters[0].top, 94);
@@ -170,18 +160,17 @@ TEST_F(TitleTest, OutlinedWordsAreFilledInsideTheirLettersAndNowhereElse) {
 // that pause.
 TEST_F(TitleTest, SmallPrintShowsBeforeTheMenu) {
   Script("until counter=5\nwait 3500\nkey x\n");
-  Pixels shown{};
-  Look(2450, [&] { shown = platform::CurrentDisplay().pixels; });
+  PaletteScreen shown;
+  Look(2450, [&] { shown = PaletteScreen::Shown(); });
   Play();
   ASSERT_TRUE(result.ended);
-  const Pixels alone =
+  const PaletteScreen alone =
       TextAlone(70, 240, gfx::kSansFont, 3, 8, "(nevhodne pro deti, ktere jeste neudrzi mys)");
   int inked = 0, wrong = 0;
   for (int y = 200; y <= 300; ++y) {
     for (int x = 0; x < gfx::kWidth; ++x) {
-      const int i = Index(x, y);
-      inked += alone[i] == 8;
-      wrong += (shown[i] == 8) != (alone[i] == 8);
+      inked += alone.At(x, y) == 8;
+      wrong += (shown.At(x, y) == 8) != (alone.At(x, y) == 8);
     }
   }
   EXPECT_GT(inked, 500);
@@ -194,10 +183,7 @@ class TitleTimesTest : public GameRun {
  protected:
   void SetUp() override {
     GameRun::SetUp();
-    for (const char* sprite : {"svybv.oso", "svyb.oso"}) {
-      std::filesystem::copy_file(std::filesystem::path(KELVO_GAME_DIR) / sprite,
-                                 gameDir / sprite);
-    }
+    for (const char* sprite : {"svybv.oso", "svyb.oso"}) CopyDataFile(sprite);
   }
 
   void WatchChanges(std::uint64_t fromMs, std::uint64_t toMs) {

@@ -7,41 +7,27 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <functional>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/graphics.h"
 #include "platform/heap.h"
-#include "platform/host/screen.h"
 #include "sprites/game_state.h"
-#include "tests/replay/replay_test_support.h"
-#include "tests/shell/game_run.h"
-#include "tools/replay/run_folders.h"
+#include "tests/common/game_run.h"
+#include "tests/common/script_steps.h"
 
 namespace {
 
-using replay::testing::Picture;
-using replay::testing::ReadPng;
-
 // The steps every scenario is built from, in the replay runner's language.
 
-// The USA button in the menu, then a click through each briefing page; the lines after it
-// start from the battle's first tick.
-const std::string kChooseUsa =
-    "click left 460 250\nwait 300\nclick left 300 300\nwait 300\nclick left 300 300\n"
-    "until battleLoop=battle\n";
-// The menu waits once it has placed its crosshair at the pointer.
-const std::string kFromMenu = "until crosshairX=320\n" + kChooseUsa;
-// Ctrl+K during the logo and "n" to keep it: the machine gun for the run; the menu comes later.
-const std::string kWithMachineGun =
-    "mouse 600 450\nwait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\n" + kChooseUsa;
-// Q during the title's upper row and "n" to keep it: every mission opened, progress 3.
-const std::string kWithMenuCheat =
-    "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\n" + kChooseUsa;
+// From the menu through the briefing; the lines after it start from the battle's first tick.
+const std::string kIntoBattle = kIntoUsaBattle + "until battleLoop=battle\n";
+const std::string kFromMenu = kToMenu + kIntoBattle;
+// The machine gun for the run, the pointer aside from the logo; the menu comes later.
+const std::string kWithMachineGun = "mouse 600 450\n" + kMachineGunKept + kToMenu + kIntoBattle;
+// Every mission opened, progress 3.
+const std::string kWithMenuCheat = kMenuCheatKept + kToMenu + kIntoBattle;
 
 // The built-in player wins the battle; the orders page, then the snipers.
 const std::string kToSnipers =
@@ -105,18 +91,10 @@ const std::string kProgress2 = "15\r\n1\r\n2\r\n";
 // Progress 1 as the reader takes it; any rewrite would show in the trimmed first line.
 const std::string kUntouchedProgress1 = "15 (white)\r\n1\r\n1\r\n";
 
+// The game's own pictures and sprites, in the game folder.
 class UsaMissionTest : public GameRun {
  protected:
-  void SetUp() override {
-    GameRun::SetUp();
-    // The game's own pictures and sprites, the executables left out.
-    for (const auto& entry : std::filesystem::directory_iterator(replay::BuiltDataDir())) {
-      if (entry.is_regular_file() && entry.path().has_extension())
-        std::filesystem::copy_file(entry.path(), gameDir / entry.path().filename(),
-                                   std::filesystem::copy_options::overwrite_existing);
-    }
-    options.maxTimeMs = 400'000;
-  }
+  UsaMissionTest() : GameRun(GameFolder::kDataFilesCopied, 400'000) {}
 
   void PlayScript(const std::string& edition, const std::string& progress,
                   const std::string& text) {
@@ -126,62 +104,20 @@ class UsaMissionTest : public GameRun {
     Play();
   }
 
-  // A value of a state report the script wrote.
-  std::string Reported(const std::string& file, const std::string& name) const {
-    std::istringstream lines(ReadFile(root / file));
-    std::string line;
-    while (std::getline(lines, line)) {
-      if (line.rfind(name + "=", 0) == 0) return line.substr(name.size() + 1);
-    }
-    return "(missing)";
-  }
-  int ReportedNumber(const std::string& file, const std::string& name) const {
-    const std::string value = Reported(file, name);
-    if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos) {
-      ADD_FAILURE() << file << ": " << name << "=" << value;
-      return -1;
-    }
-    return std::stoi(value);
-  }
-
   // The hall of fame's best entry: its score and name; score -1 when there is no file.
   std::pair<int, std::string> BestHiscore() const {
-    const std::string bytes = ReadFile(gameDir / "Hiscores.dat");
+    const std::string bytes = ReadFile(HallOfFameFile());
     if (bytes.size() < 23) return {-1, ""};
     const int score = static_cast<std::uint8_t>(bytes[0]) | static_cast<std::uint8_t>(bytes[1]) << 8;
     return {score, bytes.substr(3, static_cast<std::uint8_t>(bytes[2]))};
   }
-  bool HasHiscores() const { return std::filesystem::exists(gameDir / "Hiscores.dat"); }
-
-  // A screenshot as palette indices.
-  struct Screen {
-    Picture picture;
-    int At(int x, int y) const {
-      const std::uint32_t rgb = picture.At(x, y);
-      for (int c = 0; c < 16; ++c) {
-        if (platform::kPalette[c] == rgb) return c;
-      }
-      return -1;
-    }
-    int Count(int x1, int y1, int x2, int y2, int colour) const {
-      int count = 0;
-      for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) count += At(x, y) == colour;
-      }
-      return count;
-    }
-  };
-  Screen Shot(const std::string& file) const {
-    Screen screen{ReadPng(root / file)};
-    EXPECT_EQ(screen.picture.width, 640) << file;
-    return screen;
-  }
+  bool HasHiscores() const { return std::filesystem::exists(HallOfFameFile()); }
 
   // A message dialog of n lines: its window from y = 225 − 5n, 10n + 50 high, the blue title
   // bar, n rows of black text and the OK button below them.
   void ExpectMessage(const std::string& file, int n) const {
-    const Screen s = Shot(file);
-    if (s.picture.width != 640) return;
+    const PaletteScreen s = Shot(file);
+    if (s.Width() != 640) return;
     const int top = 225 - 5 * n;
     EXPECT_EQ(s.At(320, top + 3), gfx::kBlue) << file;
     for (int i = 1; i <= n; ++i)
@@ -225,12 +161,12 @@ TEST_F(UsaMissionTest, VictoriesRaiseTheProgressAndEnterTheHallOfFame) {
 
     ExpectMessage("homecoming.png", 4);
     // The cheering city under the empty sky where the palace stood, and the red title.
-    const Screen end = Shot("happy_end.png");
+    const PaletteScreen end = Shot("happy_end.png");
     EXPECT_EQ(end.At(300, 240), gfx::kCyan);
     EXPECT_GT(end.Count(10, 100, 639, 187, gfx::kLightCyan), 1500);
     EXPECT_GT(end.Count(165, 245, 476, 268, gfx::kLightRed), 1500);
     EXPECT_GT(end.Count(170, 250, 481, 273, gfx::kBlack), 300);  // the shadow
-    const Screen orders = Shot("orders.png");
+    const PaletteScreen orders = Shot("orders.png");
     EXPECT_GT(orders.Count(10, 100, 639, 187, gfx::kLightCyan), 1500);
   }
 }
@@ -296,7 +232,7 @@ TEST_F(UsaMissionTest, CheatedVictoriesEndWithoutSavingOrTheHallOfFame) {
     } else {
       EXPECT_EQ(ReportedNumber("end.txt", "progress"), 3);
       // "Končíš, podvodníku.", 19 characters: 182 by 26 around (320, 240).
-      const Screen popup = Shot("verdict.png");
+      const PaletteScreen popup = Shot("verdict.png");
       EXPECT_EQ(popup.At(229, 227), gfx::kYellow);
       EXPECT_EQ(popup.At(411, 253), gfx::kYellow);
       EXPECT_EQ(popup.At(235, 232), gfx::kBrown);
@@ -311,7 +247,7 @@ TEST_F(UsaMissionTest, CheatedVictoriesEndWithoutSavingOrTheHallOfFame) {
 TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
   // The damaged cockpit: the instrument gone, the driver's pointer, the lever's area live.
   const auto expectCrash = [this] {
-    const Screen s = Shot("cockpit.png");
+    const PaletteScreen s = Shot("cockpit.png");
     EXPECT_EQ(s.Count(266, 345, 333, 380, gfx::kLightCyan), 0);
     EXPECT_EQ(Reported("lever.txt", "ejectLever.Left"), "42");
     EXPECT_EQ(Reported("lever.txt", "ejectLever.Bottom"), "460");
@@ -319,13 +255,13 @@ TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
   };
   // The two seats gone over the top, then eighteen lines and "THE END" in light magenta.
   const auto expectRescue = [this] {
-    const Screen s = Shot("rescue.png");
+    const PaletteScreen s = Shot("rescue.png");
     EXPECT_GT(s.Count(40, 120, 639, 297, gfx::kLightMagenta), 3000);
     EXPECT_GT(s.Count(260, 320, 371, 335, gfx::kLightMagenta), 300);
     EXPECT_EQ(s.Count(0, 0, 639, 110, gfx::kBlack), 640 * 111);
   };
   const auto expectTooLate = [this] {
-    const Screen s = Shot("too_late.png");
+    const PaletteScreen s = Shot("too_late.png");
     EXPECT_GT(s.Count(110, 50, 639, 77, gfx::kLightCyan), 500);
     EXPECT_GT(s.Count(100, 120, 639, 137, gfx::kLightBlue), 300);
     EXPECT_GT(s.Count(200, 400, 427, 435, gfx::kLightRed), 2000);
@@ -333,7 +269,7 @@ TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
   };
   const auto expectNoResultScreen = [this] {
     // The hall of fame came straight after the battlefield: its grey over the whole screen.
-    const Screen s = Shot("hall.png");
+    const PaletteScreen s = Shot("hall.png");
     EXPECT_EQ(s.At(5, 470), gfx::kDarkGrey);
     EXPECT_EQ(s.At(630, 300), gfx::kDarkGrey);
   };
@@ -393,7 +329,7 @@ TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.name) + " " + c.edition);
-    std::filesystem::remove(gameDir / "Hiscores.dat");
+    std::filesystem::remove(HallOfFameFile());
     PlayScript(c.edition, kUntouchedProgress1, kFromMenu + c.script);
     ASSERT_TRUE(result.ended);
     EXPECT_EQ(result.exitCode, 0);
@@ -430,10 +366,9 @@ TEST_F(UsaMissionTest, TenTanksAreNotTooManyAndTheTanksComeBeforeTheShot) {
     const char* playerDown;
     std::function<void()> look;
   } cases[] = {
-      {"ten through and a key", [] { game.tanksPassed = 10; }, "wait 1000\nkey x\n", "10",
-       "false",
+      {"ten through and a key", [] { game.tanksPassed = 10; }, "wait 1000\nkey x\n", "10", "false",
        [&] {
-         const Screen s = Shot("hall.png");
+         const PaletteScreen s = Shot("hall.png");
          EXPECT_EQ(s.At(5, 470), gfx::kDarkGrey);
          EXPECT_EQ(s.At(630, 300), gfx::kDarkGrey);
        }},
@@ -449,7 +384,7 @@ TEST_F(UsaMissionTest, TenTanksAreNotTooManyAndTheTanksComeBeforeTheShot) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove(gameDir / "Hiscores.dat");
+    std::filesystem::remove(HallOfFameFile());
     UseEdition("kelvo");
     WriteProgress(kUntouchedProgress1);
     Script(kFromMenu + c.rest + kNameInHallOfFame);
@@ -472,22 +407,18 @@ TEST_F(UsaMissionTest, TenTanksAreNotTooManyAndTheTanksComeBeforeTheShot) {
 // no key pressed in the battle.
 TEST_F(UsaMissionTest, KeysTurnTheBriefingPagesAndTheBattleGoesOn) {
   options.maxTimeMs = 40'000;
-  UseEdition("kelvo");
-  WriteProgress(kProgress1);
-  Script("until crosshairX=320\nclick left 460 250\nwait 300\nkey Space\nwait 300\nkey Enter\n"
-         "until battleLoop=battle\nwait 1000\nstate battle.txt\n");
-  Play();
+  PlayScript("kelvo", kProgress1,
+             kToMenu + kChooseUsa + "wait 300\nkey Space\nwait 300\nkey Enter\n" +
+                 "until battleLoop=battle\nwait 1000\nstate battle.txt\n");
   EXPECT_EQ(Reported("battle.txt", "battleLoop"), "battle");
   EXPECT_EQ(Reported("battle.txt", "activeSlots"), "1");
 }
 
 // So does a key on the palace's orders page: the snipers' phase then runs its course.
 TEST_F(UsaMissionTest, AKeyTurnsTheOrdersPageAndTheSnipersWait) {
-  UseEdition("kelvo");
-  WriteProgress(kProgress1);
-  Script(kFromMenu + "bot on\nuntil battleLoop=none\nbot off\nwait 300\nkey Space\n" +
-         "until battleLoop=boss\nwait 1000\nstate snipers.txt\n");
-  Play();
+  PlayScript("kelvo", kProgress1,
+             kFromMenu + "bot on\nuntil battleLoop=none\nbot off\nwait 300\nkey Space\n" +
+                 "until battleLoop=boss\nwait 1000\nstate snipers.txt\n");
   EXPECT_EQ(Reported("snipers.txt", "battleLoop"), "boss");
   EXPECT_EQ(Reported("snipers.txt", "weakPointsLeft"), "8");
 }
@@ -496,14 +427,12 @@ TEST_F(UsaMissionTest, AKeyTurnsTheOrdersPageAndTheSnipersWait) {
 // closed, yet a button pressed over a sniper during the fly-in and held fires at the phase's
 // first look.
 TEST_F(UsaMissionTest, AButtonHeldIntoTheSnipersFiresAtOnce) {
-  UseEdition("kelvo");
-  WriteProgress(kProgress1);
-  Script(kFromMenu +
-         "bot on\nuntil activeSlots=4\nbot off\nmouse 600 40\npress left\n"
-         "until battleLoop=none\nstate battle.txt\nrelease left\nwait 300\nclick left 300 300\n"
-         "wait 300\nmouse 180 232\npress left\nuntil battleLoop=boss\nwait 300\n"
-         "state snipers.txt\nkey x\n");
-  Play();
+  PlayScript("kelvo", kProgress1,
+             kFromMenu +
+                 "bot on\nuntil activeSlots=4\nbot off\nmouse 600 40\npress left\n"
+                 "until battleLoop=none\nstate battle.txt\nrelease left\nwait 300\n"
+                 "click left 300 300\nwait 300\nmouse 180 232\npress left\n"
+                 "until battleLoop=boss\nwait 300\nstate snipers.txt\nkey x\n");
   EXPECT_EQ(Reported("battle.txt", "buttonReleased"), "false");
   EXPECT_EQ(Reported("snipers.txt", "weakPointsLeft"), "7");
 }
@@ -515,19 +444,18 @@ TEST_F(UsaMissionTest, MissingPicturesAreReportedAndTheMissionGoesOn) {
   for (const char* file : {"USA1.oud", "bagdad1.ods", "bagdad2.ods", "ck.omo"})
     ASSERT_TRUE(std::filesystem::remove(gameDir / file)) << file;
   PlayScript("kelvo", kProgress1,
-             "until crosshairX=320\nclick left 460 250\nwait 300\nclick left 300 300\nwait 300\n"
-             "click left 300 300\nwait 1500\nshot missing.png\nclick left 300 300\n"
-             "until battleLoop=battle\n" +
-                 kToSnipers + "shot palace.png\n" + kCelebrate + kHallOfFame);
+             kToMenu + kIntoUsaBattle + "wait 1500\nshot missing.png\nclick left 300 300\n" +
+                 "until battleLoop=battle\n" + kToSnipers + "shot palace.png\n" + kCelebrate +
+                 kHallOfFame);
   ASSERT_TRUE(result.ended);
   EXPECT_EQ(result.exitCode, 0);
   // The message in light grey on black at the strip's top-left, the ground below it.
-  const Screen missing = Shot("missing.png");
+  const PaletteScreen missing = Shot("missing.png");
   EXPECT_GT(missing.Count(20, 380, 639, 389, gfx::kLightGrey), 300);
   EXPECT_GT(missing.Count(20, 380, 639, 389, gfx::kBlack), 3000);
   EXPECT_EQ(missing.Count(0, 400, 639, 479, gfx::kDarkGrey), 0);
   // Only the far palace's grey bar where the palace would stand.
-  const Screen palace = Shot("palace.png");
+  const PaletteScreen palace = Shot("palace.png");
   EXPECT_EQ(palace.Count(120, 208, 469, 253, gfx::kYellow), 0);
   EXPECT_GT(palace.Count(270, 254, 320, 260, gfx::kDarkGrey), 300);
   const int battleScore = ReportedNumber("battle.txt", "score");

@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "game_run.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "tests/common/game_run.h"
+#include "tests/common/script_steps.h"
 
 namespace {
 
 using MainLineTest = GameRun;
-
-// The start-up is over once the menu has placed its crosshair at the pointer's first place.
-constexpr const char* kToMenu = "until crosshairX=320\n";
 
 // A key pressed during the logo screen (which reads none) waits for the start-up cheat's
 // step; an extended key is read in full there.
@@ -39,7 +37,7 @@ TEST_F(MainLineTest, KeyFromTheLogoReachesTheCheatStepAndIsReadInFull) {
 }
 
 TEST_F(MainLineTest, StartUpPreparesTheRunForTheMenu) {
-  Script(std::string(kToMenu) + "key x\n");
+  Script(kToMenu + "key x\n");
   std::string save, slots, flash, blast;
   Look(0, [&] {
     save = State("crosshairSave");
@@ -71,7 +69,7 @@ TEST_F(MainLineTest, RunEndsInTextModeWithTheExplosionSpritesLoaded) {
   WriteFile(gameDir / "mvybv.omo", std::string(gfx::ImageBytes(30, 30), '\0'));
   WriteFile(gameDir / "MVYB.OMO", std::string(gfx::ImageBytes(30, 30), '\0'));
   // " za Irák  " in the menu, left at once, then an empty name and a key in the hall of fame.
-  Script(std::string(kToMenu) + "click left 360 250\n" + kIraqLeftAtOnce +
+  Script(kToMenu + kChooseIraqFurtherRight + kIraqLeftAtOnce +
          "wait 1000\nkey Enter\nwait 1000\nkey x\n");
   Play();
   ASSERT_TRUE(result.ended);
@@ -92,35 +90,29 @@ TEST_F(MainLineTest, DuelAndCheatsSkipTheHallOfFame) {
   const struct {
     const char* name;
     const char* progressFile;
-    const char* toTheEnd;
+    std::string toTheEnd;
     const char* mission;
     const char* machineGun;
     const char* progress;
   } cases[] = {
       {"duel", "15\r\n1\r\n2\r\n",
-       "until crosshairX=320\nclick left 570 250\nwait 500\nclick left 10 470\nwait 300\n"
-       "click left 145 385\nwait 300\n"
-       "click left 445 385\nwait 300\nkey Space\nwait 200\nuntil usLives=0 iraqLives=0\n"
-       "wait 1000\nkey Enter\nwait 500\nkey n\n",
+       kToMenu + kIntoDuelSetUp + "click left 10 470\nwait 300\n" + kComputerPlaysBoth +
+           "key Space\nwait 200\n" + kUntilTheDuelIsWon + "wait 1000\nkey Enter\nwait 500\nkey n\n",
        "3", "false", "2"},
       {"machine gun", "15\r\n1\r\n0\r\n",
-       "wait 3000\nkey Ctrl+K\nwait 4600\nkey n\nuntil crosshairX=320\nclick left 360 250\n", "1",
-       "true", "0"},
+       kMachineGunKept + kToMenu + kChooseIraqFurtherRight + kIraqLeftAtOnce, "1", "true", "0"},
       {"menu cheat", "15\r\n1\r\n0\r\n",
-       "until counter=5\nkey Q\nwait 500\nkey n\nuntil crosshairX=320\nclick left 360 250\n", "1",
-       "false", "3"},
+       kMenuCheatKept + kToMenu + kChooseIraqFurtherRight + kIraqLeftAtOnce, "1", "false", "3"},
   };
   for (const auto& c : cases) {
     WriteProgress(c.progressFile);
     // Were the hall of fame shown, Enter would store a name and the key would close it.
-    const bool iraq = std::string(c.mission) == "1";
-    Script(std::string(c.toTheEnd) + (iraq ? kIraqLeftAtOnce : "") +
-           "wait 1000\nkey Enter\nwait 1000\nkey x\n");
+    Script(c.toTheEnd + "wait 1000\nkey Enter\nwait 1000\nkey x\n");
     Play();
     ASSERT_TRUE(result.ended) << c.name;
     EXPECT_EQ(result.exitCode, 0) << c.name;
     EXPECT_FALSE(gfx::InGraphicsMode()) << c.name;
-    EXPECT_FALSE(std::filesystem::exists(gameDir / "Hiscores.dat")) << c.name;
+    EXPECT_FALSE(std::filesystem::exists(HallOfFameFile())) << c.name;
     EXPECT_EQ(State("mission"), c.mission) << c.name;
     EXPECT_EQ(State("machineGun"), c.machineGun) << c.name;
     EXPECT_EQ(State("progress"), c.progress) << c.name;
@@ -133,7 +125,7 @@ TEST_F(MainLineTest, EachRunStartsFromAFreshRecord) {
   Play();
   ASSERT_EQ(State("soundOn"), "false");
   std::filesystem::remove(ProgressFile());
-  Script(std::string(kToMenu) + "key x\n");
+  Script(kToMenu + "key x\n");
   std::string sound, colour;
   Look(0, [&] {
     sound = State("soundOn");

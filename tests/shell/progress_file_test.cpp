@@ -3,12 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <iterator>
-
 #include <filesystem>
+#include <iterator>
 #include <string>
 
-#include "game_run.h"
+#include "tests/common/game_run.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "game_run.h"
+#include "tests/common/game_run.h"
 
 namespace {
 

@@ -11,7 +11,7 @@ const os = require("node:os");
 const path = require("node:path");
 const { after, before, describe, test } = require("node:test");
 
-const driver = require("./page_driver");
+const driver = require("../../tools/web/page_driver");
 
 const pageDir = path.resolve(process.env.KELVO_WEB_PAGE || "build-web/page");
 const replayProgram = path.resolve(process.env.KELVO_REPLAY || "build/bin/kelvo-replay");

@@ -11,7 +11,7 @@
 const fs = require("node:fs");
 const path = require("node:path");
 
-const driver = require("../../tests/web/page_driver");
+const driver = require("./page_driver");
 
 const pageDir = path.resolve(process.argv[2] || "build-web/page");
 const seconds = Number(process.argv[3] || 10);

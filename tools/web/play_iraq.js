@@ -1,5 +1,5 @@
 // Plays the Iraq mission in the built page as a player with eyes on its canvas would, through
-// the page test's driver, and leaves what it saw as PNG files for a person to look at: the
+// the page's browser driver, and leaves what it saw as PNG files for a person to look at: the
 // menu, the two briefing pages, the battle (it shoots whatever stands out from sky, sand and
 // sandbags), the bomber's warning, the bomber (it shoots each engine that is not burning yet),
 // the leader's letter or the message of a defeat, and the hall of fame asking for a name and
@@ -14,7 +14,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 
-const driver = require("../../tests/web/page_driver");
+const driver = require("./page_driver");
 
 const pageDir = path.resolve(process.argv[2] || "build-web/page");
 const shots = process.argv[3] ? path.resolve(process.argv[3])

@@ -7,7 +7,7 @@ const fs = require("node:fs");
 const path = require("node:path");
 const zlib = require("node:zlib");
 
-const { serve } = require("../../tools/web/serve_page");
+const { serve } = require("./serve_page");
 const { Browser, sleep } = require("./devtools_pipe");
 
 function chromiumPath() {

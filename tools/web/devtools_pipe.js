@@ -1,7 +1,7 @@
 // A small client of Chromium's DevTools protocol over the pipe that --remote-debugging-pipe
 // opens (the browser reads commands on its descriptor 3 and writes answers and events on 4,
-// each message a JSON text ended by a NUL byte). Node's own modules only, so the page's test
-// needs nothing fetched.
+// each message a JSON text ended by a NUL byte). Node's own modules only, so the page's test and
+// tools need nothing fetched.
 "use strict";
 
 const { spawn } = require("node:child_process");
