@@ -1,5 +1,7 @@
 #include "shell/game_command_line.h"
 
+#include <getopt.h>
+
 #include <charconv>
 #include <string_view>
 
@@ -18,44 +20,82 @@ bool WindowSize(std::string_view text, int& width, int& height) {
          Whole(text.substr(x + 1), height, 1, kLargestWindowSide);
 }
 
+// Every option has its letter, so getopt_long's optopt names the option whichever way it was
+// written. The leading '-' hands back each word that is no option, in its place; the ':'
+// tells a missing value from an unknown option and keeps getopt_long's own messages quiet.
+constexpr char kShortOptions[] = "-:fw:s:r:hV";
+constexpr option kLongOptions[] = {{"fullscreen", no_argument, nullptr, 'f'},
+                                   {"window", required_argument, nullptr, 'w'},
+                                   {"scale", required_argument, nullptr, 's'},
+                                   {"record", required_argument, nullptr, 'r'},
+                                   {"help", no_argument, nullptr, 'h'},
+                                   {"version", no_argument, nullptr, 'V'},
+                                   {nullptr, 0, nullptr, 0}};
+
+const char* LongName(int letter) {
+  for (const option& o : kLongOptions)
+    if (o.name != nullptr && o.val == letter) return o.name;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string ParseGameCommandLine(const std::vector<std::string>& args, GameCommandLine& line) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string name = args[i];
-    std::string value;
-    bool hasValue = false;
-    if (const std::size_t equals = name.find('=');
-        name.rfind("--", 0) == 0 && equals != std::string::npos) {
-      value = name.substr(equals + 1);
-      name.resize(equals);
-      hasValue = true;
-    }
-    const bool takesValue = name == "--window" || name == "--scale" || name == "--record";
-    if (!takesValue && hasValue) return name + " takes no value";
-    if (takesValue && !hasValue) {
-      if (i + 1 == args.size()) return name + " needs a value";
-      value = args[++i];
-    }
-    if (name == "--help" || name == "-h") {
-      line.help = true;
-    } else if (name == "--version") {
-      line.version = true;
-    } else if (name == "--fullscreen") {
-      line.fullscreen = true;
-    } else if (name == "--window") {
-      if (!WindowSize(value, line.windowWidth, line.windowHeight))
-        return "--window takes WIDTHxHEIGHT in pixels, such as 1280x960";
-    } else if (name == "--scale") {
-      if (!Whole(value, line.scale, 1, kLargestScale))
-        return "--scale takes a whole number 1.." + std::to_string(kLargestScale);
-    } else if (name == "--record") {
-      if (value.empty()) return "--record takes a file name";
-      line.recordPath = value;
-    } else {
-      return "unknown option " + name;
+  // getopt_long wants a C argument vector, with the program's name first.
+  std::vector<std::string> words{"kelvo"};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(words.size());
+
+  opterr = 0;
+  optind = 0;  // starts getopt_long afresh, whatever an earlier parse left
+  for (;;) {
+    const int letter = getopt_long(argc, argv.data(), kShortOptions, kLongOptions, nullptr);
+    if (letter == -1) break;
+    const std::string value = optarg != nullptr ? optarg : "";
+    // The word getopt_long has just stepped over; for a letter inside a group it may still
+    // point at the group, which starts with one dash only.
+    const std::string_view word = words[optind - 1];
+    switch (letter) {
+      case 'h':
+        line.help = true;
+        break;
+      case 'V':
+        line.version = true;
+        break;
+      case 'f':
+        line.fullscreen = true;
+        break;
+      case 'w':
+        if (!WindowSize(value, line.windowWidth, line.windowHeight))
+          return "--window takes WIDTHxHEIGHT in pixels, such as 1280x960";
+        break;
+      case 's':
+        if (!Whole(value, line.scale, 1, kLargestScale))
+          return "--scale takes a whole number 1.." + std::to_string(kLargestScale);
+        break;
+      case 'r':
+        if (value.empty()) return "--record takes a file name";
+        line.recordPath = value;
+        break;
+      case 1:
+        return "unknown option " + value;
+      case ':':
+        // Only the last word can lack its value.
+        if (word.starts_with("--")) return std::string("--") + LongName(optopt) + " needs a value";
+        return std::string("-") + static_cast<char>(optopt) + " needs a value";
+      default:
+        // An option of ours getopt_long refuses is one that came with a value it does not take.
+        if (const char* name = LongName(optopt); name != nullptr)
+          return std::string("--") + name + " takes no value";
+        if (optopt != 0) return std::string("unknown option -") + static_cast<char>(optopt);
+        return "unknown option " + std::string(word.substr(0, word.find('=')));
     }
   }
+  // The game takes no file names, also after a "--".
+  if (optind < argc) return "unknown option " + words[optind];
   if (line.windowWidth > 0 && line.scale > 0) return "--window and --scale cannot go together";
   return {};
 }
@@ -66,10 +106,12 @@ std::string GameUsage(const std::string& program) {
          "       " +
          program +
          " --help | --version\n"
-         "  --fullscreen     start on the whole screen (Alt+Enter switches at any time)\n"
-         "  --window WxH     a window of W by H pixels\n"
-         "  --scale N        a window of N times 640x480 (default: the largest that fits)\n"
-         "  --record FILE    write the session to FILE as a kelvo-replay script\n"
-         "  --help           print this and end\n"
-         "  --version        print the version and end\n";
+         "  -f, --fullscreen     start on the whole screen (Alt+Enter switches at any time)\n"
+         "  -w, --window WxH     a window of W by H pixels\n"
+         "  -s, --scale N        a window of N times 640x480 (default: the largest that fits)\n"
+         "  -r, --record FILE    write the session to FILE as a kelvo-replay script\n"
+         "  -h, --help           print this and end\n"
+         "  -V, --version        print the version and end\n"
+         "Short options group (-fs2); a value follows its option as the next word, or after\n"
+         "= for a long one (--scale=2); -- ends the options.\n";
 }

@@ -1,7 +1,9 @@
-// The game's command line:
+// The game's command line, read as getopt_long reads it:
 //   kelvo [--fullscreen] [--window WxH | --scale N] [--record FILE]
 //   kelvo --help | --version
-// Each option with a value also takes it as --option=VALUE.
+// The short forms -f, -w, -s, -r, -h and -V group (-fs2); a long option takes its value as the
+// next word or as --option=VALUE, and may be shortened to any start that names it alone; --
+// ends the options, and the game takes no other words.
 #pragma once
 
 #include <string>
@@ -21,6 +23,7 @@ constexpr int kLargestWindowSide = 16384;
 constexpr int kLargestScale = 16;
 
 // Parses the arguments after the program's name; returns the fault, empty when all is good.
+// Uses getopt_long's global state, so two parses must not run at once.
 std::string ParseGameCommandLine(const std::vector<std::string>& args, GameCommandLine& line);
 
 // What --help prints, for the program named `program`.

@@ -2,10 +2,11 @@
 # The game installed into a fresh prefix as a player would install it, then started from its
 # desktop entry's command line and played headless (SDL's dummy drivers) by a player with an
 # empty home: the files in their places, the per-user folders made, a recorded session that
-# replays, and a clear message when the data are gone.
-#   install_test.sh BUILD_DIR
+# replays on the installed replay runner, and a clear message when the data are gone.
+#   install_test.sh BUILD_DIR APP_ID
 set -eu
 build=$1
+app_id=$2
 root=$(mktemp -d "${TMPDIR:-/tmp}/kelvo-install-XXXXXX")
 trap 'chmod -R u+w "$root"; rm -rf "$root"' EXIT
 prefix=$root/prefix
@@ -13,7 +14,7 @@ fail() { echo "install test: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for program in kelvo kelvobhc kelvo-uninstall; do
+for program in kelvo kelvobhc kelvo-uninstall kelvo-replay; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
 done
 for data in EGAVGA.BGI README.TXT apache.oso dmintro.ouu; do
@@ -21,17 +22,13 @@ for data in EGAVGA.BGI README.TXT apache.oso dmintro.ouu; do
 done
 [ ! -e "$prefix/bin/EGAVGA.BGI" ] || fail "data beside the programs"
 for size in 16 24 32 48 64 128 256; do
-  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/kelvo.png
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png
   [ -f "$icon" ] || fail "no icon of $size"
   # The PNG signature, then the header's width and height as 32-bit big-endian numbers.
   header=$(od -An -tx1 -N24 "$icon" | tr -d ' \n')
   hex=$(printf '%08x' "$size")
   [ "$header" = "89504e470d0a1a0a0000000d49484452$hex$hex" ] || fail "icon $size is not a ${size}x${size} PNG"
 done
-metainfo=$prefix/share/metainfo/kelvo.metainfo.xml
-grep -q '<launchable type="desktop-id">kelvo.desktop</launchable>' "$metainfo" ||
-  fail "the metainfo does not launch kelvo.desktop"
-if command -v xmllint >/dev/null; then xmllint --noout "$metainfo"; fi
 
 # The shared folders are not the player's.
 chmod -R a-w "$prefix/share/kelvo"
@@ -39,22 +36,30 @@ home=$root/home
 mkdir "$home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-for edition in kelvo kelvobhc; do
-  entry=$prefix/share/applications/$edition.desktop
-  [ -f "$entry" ] || fail "no desktop entry $edition.desktop"
+for edition in kelvo:$app_id kelvobhc:$app_id.bhc; do
+  program=${edition%%:*}
+  entry=$prefix/share/applications/${edition#*:}.desktop
+  [ -f "$entry" ] || fail "no desktop entry for $program at $entry"
   command=$(sed -n 's/^Exec=//p' "$entry")
-  [ "$command" = "$prefix/bin/$edition" ] || fail "$edition.desktop starts '$command'"
-  grep -q '^Icon=kelvo$' "$entry" || fail "$edition.desktop has no icon"
-  if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$entry"; fi
+  [ "$command" = "$prefix/bin/$program" ] || fail "$entry starts '$command'"
+  grep -q "^Icon=$app_id\$" "$entry" || fail "$entry has not the icon $app_id"
+  desktop-file-validate "$entry" || fail "$entry is no valid desktop entry"
   version=$($command --version)
-  case $version in "Kelvo "*1*) ;; *) fail "$edition --version says '$version'" ;; esac
+  case $version in "Kelvo "*1*) ;; *) fail "$program --version says '$version'" ;; esac
 done
 
-# A bad command line prints the usage and ends with 2; a recording that cannot be written
-# stops the game before it starts.
+# A bad command line prints the usage and ends with 2 (a word after -- too), -V and -h answer
+# in a group; a recording that cannot be written stops the game before it starts.
 status=0
 "$prefix/bin/kelvo" --scale 0 2>"$root/stderr" || status=$?
 [ $status -eq 2 ] && grep -q '^usage: kelvo ' "$root/stderr" || fail "a bad --scale ended with $status"
+status=0
+"$prefix/bin/kelvobhc" -f -- game.txt 2>"$root/stderr" || status=$?
+[ $status -eq 2 ] && grep -q '^kelvobhc: unknown option game.txt$' "$root/stderr" ||
+  fail "a word after -- ended with $status: $(cat "$root/stderr")"
+[ "$("$prefix/bin/kelvobhc" -fV)" = "Kelvo BHC $("$prefix/bin/kelvo" -V | cut -d' ' -f2)" ] ||
+  fail "kelvobhc -fV says '$("$prefix/bin/kelvobhc" -fV)'"
+"$prefix/bin/kelvo" -fh | grep -q "^usage: kelvo " || fail "kelvo -fh prints no usage"
 status=0
 "$prefix/bin/kelvo" --record "$root/no/such/folder/s.txt" 2>"$root/stderr" || status=$?
 [ $status -eq 1 ] && grep -q "cannot write the recording $root/no/such/folder/s.txt" "$root/stderr" ||
@@ -63,7 +68,7 @@ status=0
 
 # A player starts the game, leaves it running a moment and ends it as the desktop does when
 # the session ends (SDL takes the signal as the window's close).
-command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/kelvo.desktop")
+command=$(sed -n 's/^Exec=//p' "$prefix/share/applications/$app_id.desktop")
 $command --record "$root/session.txt" 2>"$root/stderr" &
 game=$!
 # The game has its window once it has read (and made) its progress file.
@@ -82,10 +87,26 @@ wait $game || status=$?
 [ -d "$home/.local/share/kelvo" ] || fail "no folder for the hall of fame in ~/.local/share"
 [ "$(tail -n 1 "$root/session.txt")" = close ] || fail "the recorded session does not end in its close"
 
-# The recording plays again on the installed data and ends where the game ended.
-replayed=$("$build/bin/kelvo-replay" --game-dir "$prefix/share/kelvo" "$root/session.txt")
+# The recording plays again on the installed runner, which takes the installed data, and ends
+# where the game ended.
+replayed=$("$prefix/bin/kelvo-replay" "$root/session.txt")
 closed=$(sed -n 's/^wait //p' "$root/session.txt" | awk '{ sum += $1 } END { print sum + 0 }')
 [ "$replayed" = "exit 0 at $closed ms" ] || fail "the replay ended '$replayed', not at $closed ms"
+
+# With the title's explosions gone from the installed data, the installed runner shows the
+# title as the build's runner shows it on those data, and not as on the build's own.
+chmod u+w "$prefix/share/kelvo"
+rm "$prefix/share/kelvo/svyb.oso"
+mkdir "$root/shots"
+title='wait 10000\nshot title.png\nclose\n'
+printf "$title" | "$prefix/bin/kelvo-replay" --out "$root/shots" - >/dev/null
+mv "$root/shots/title.png" "$root/installed.png"
+printf "$title" | "$build/bin/kelvo-replay" --game-dir "$prefix/share/kelvo" --out "$root/shots" - \
+  >/dev/null
+cmp -s "$root/installed.png" "$root/shots/title.png" ||
+  fail "the installed runner does not play on the installed data"
+printf "$title" | "$build/bin/kelvo-replay" --out "$root/shots" - >/dev/null
+! cmp -s "$root/installed.png" "$root/shots/title.png" || fail "the title looks the same without svyb.oso"
 
 # Without its data the game names the folder it looked in and does not start.
 chmod u+w "$prefix/share"

@@ -1,5 +1,6 @@
-// The game's command line: each option and its value, both spellings of a value, and every
-// kind of bad input the usage is printed for.
+// The game's command line: each option and its value, both spellings of a value, the short
+// forms and their groups, the end of the options, and every kind of bad input the usage is
+// printed for.
 #include "shell/game_command_line.h"
 
 #include <gtest/gtest.h>
@@ -34,6 +35,35 @@ TEST(GameCommandLine, OptionsTakeTheirValues) {
   EXPECT_TRUE(none.recordPath.empty());
 }
 
+TEST(GameCommandLine, ShortFormsGroupAndTakeTheirValues) {
+  const struct {
+    Args args;
+    bool fullscreen, help, version;
+    int scale, width, height;
+    const char* record;
+  } cases[] = {
+      {{"-f", "-s", "3"}, true, false, false, 3, 0, 0, ""},
+      {{"-fs2"}, true, false, false, 2, 0, 0, ""},
+      {{"-hV"}, false, true, true, 0, 0, 0, ""},
+      {{"-fw800x600", "-rs.txt"}, true, false, false, 0, 800, 600, "s.txt"},
+      {{"-fr", "-s"}, true, false, false, 0, 0, 0, "-s"},
+      {{"--full", "--sc=4"}, true, false, false, 4, 0, 0, ""},
+      {{"--record", "--fullscreen"}, false, false, false, 0, 0, 0, "--fullscreen"},
+      {{"-V", "--"}, false, false, true, 0, 0, 0, ""},
+  };
+  for (const auto& c : cases) {
+    GameCommandLine line;
+    ASSERT_EQ(ParseGameCommandLine(c.args, line), "") << c.args.front();
+    EXPECT_EQ(line.fullscreen, c.fullscreen) << c.args.front();
+    EXPECT_EQ(line.help, c.help) << c.args.front();
+    EXPECT_EQ(line.version, c.version) << c.args.front();
+    EXPECT_EQ(line.scale, c.scale) << c.args.front();
+    EXPECT_EQ(line.windowWidth, c.width) << c.args.front();
+    EXPECT_EQ(line.windowHeight, c.height) << c.args.front();
+    EXPECT_EQ(line.recordPath, c.record) << c.args.front();
+  }
+}
+
 TEST(GameCommandLine, BadInputIsNamed) {
   const struct {
     Args args;
@@ -53,6 +83,21 @@ TEST(GameCommandLine, BadInputIsNamed) {
       {{"--window=800x600", "--scale=2"}, "--window and --scale cannot go together"},
       {{"--record="}, "--record takes a file name"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"--full=yes"}, "--fullscreen takes no value"},
+      {{"--bogus=3"}, "unknown option --bogus"},
+      {{"-x"}, "unknown option -x"},
+      {{"-fx"}, "unknown option -x"},
+      {{"-"}, "unknown option -"},
+      {{"-s"}, "-s needs a value"},
+      {{"-fs"}, "-s needs a value"},
+      {{"--rec"}, "--record needs a value"},
+      {{"-s0"}, "--scale takes a whole number 1..16"},
+      {{"-w", "800"}, "--window takes WIDTHxHEIGHT in pixels, such as 1280x960"},
+      {{"-r", ""}, "--record takes a file name"},
+      {{"-w800x600", "-s2"}, "--window and --scale cannot go together"},
+      // After -- every word is a file name, and the game takes none.
+      {{"--", "--fullscreen"}, "unknown option --fullscreen"},
+      {{"-f", "--", "game.txt"}, "unknown option game.txt"},
   };
   for (const auto& c : cases) {
     GameCommandLine line;
@@ -63,9 +108,22 @@ TEST(GameCommandLine, BadInputIsNamed) {
 TEST(GameCommandLine, UsageNamesTheProgramAndEveryOption) {
   const std::string usage = GameUsage("kelvobhc");
   EXPECT_EQ(usage.rfind("usage: kelvobhc ", 0), 0u);
-  for (const char* option :
-       {"--fullscreen", "--window WxH", "--scale N", "--record FILE", "--help", "--version"})
+  for (const char* option : {"-f, --fullscreen", "-w, --window WxH", "-s, --scale N",
+                             "-r, --record FILE", "-h, --help", "-V, --version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// getopt_long keeps its place between calls; each parse starts from the first word again.
+TEST(GameCommandLine, EachParseStartsAfresh) {
+  GameCommandLine first;
+  ASSERT_EQ(ParseGameCommandLine({"-fs"}, first), "-s needs a value");
+  GameCommandLine second;
+  ASSERT_EQ(ParseGameCommandLine({"-s3", "--fullscreen"}, second), "");
+  EXPECT_EQ(second.scale, 3);
+  EXPECT_TRUE(second.fullscreen);
+  GameCommandLine third;
+  ASSERT_EQ(ParseGameCommandLine({"--scale", "2", "-f"}, third), "");
+  EXPECT_EQ(third.scale, 2);
 }
 
 }  // namespace

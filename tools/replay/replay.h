@@ -20,7 +20,7 @@ namespace replay {
 
 struct ReplayOptions {
   Program program;
-  std::string gameDir;    // "": a fresh temporary copy of the built data files
+  std::string gameDir;    // "": a fresh temporary copy of the data files (DataDirFor)
   std::string configDir;  // "": a fresh temporary folder
   std::uint32_t clockMs = platform::VirtualHost::kNoon;  // time of day at the start
   std::optional<std::uint32_t> seed;                     // instead of seeding from the time of day

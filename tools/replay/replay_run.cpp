@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/entry_paths.h"
 #include "platform/interrupts.h"
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
@@ -273,7 +274,7 @@ void PutStartFiles(const ReplayOptions& options, const Script& script, const Run
 
 ReplayResult RunReplay(const ReplayOptions& options, const Script& script) {
   if (!options.program.body) throw std::invalid_argument("the replay has no program to run");
-  RunFolders folders(options.gameDir, options.configDir, BuiltDataDir());
+  RunFolders folders(options.gameDir, options.configDir, DataDirFor(platform::ExecutableDir()));
   // Opened before the program makes its game folder current.
   const OutFolder out(script.outDir);
   ReplayResult result;

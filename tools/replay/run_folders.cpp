@@ -5,6 +5,8 @@
 #include <string>
 #include <system_error>
 
+#include "platform/graphics.h"
+
 namespace replay {
 
 namespace {
@@ -20,8 +22,8 @@ fs::path MakeTemporaryFolder() {
 }
 
 bool Executable(const fs::directory_entry& entry) {
-  constexpr fs::perms kAnyExec = fs::perms::owner_exec | fs::perms::group_exec |
-                                 fs::perms::others_exec;
+  constexpr fs::perms kAnyExec =
+      fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
   return (entry.status().permissions() & kAnyExec) != fs::perms::none;
 }
 
@@ -60,5 +62,14 @@ RunFolders::~RunFolders() {
 }
 
 fs::path BuiltDataDir() { return KELVO_GAME_DIR; }
+
+fs::path DataDirFor(const fs::path& executableDir) {
+  // The game's own rule for an installed game: the graphics driver marks its data.
+  const fs::path shared = (executableDir.parent_path() / "share" / "kelvo").lexically_normal();
+  std::error_code ec;
+  if (!executableDir.empty() && fs::is_regular_file(shared / gfx::kDriverFileName, ec))
+    return shared;
+  return BuiltDataDir();
+}
 
 }  // namespace replay

@@ -28,4 +28,9 @@ class RunFolders {
 // Where the build collects the data files the game reads.
 std::filesystem::path BuiltDataDir();
 
+// The data files a fresh game folder copies for a runner in `executableDir`: an installed
+// runner's share/kelvo beside its bin/ (or games/) when that holds the game's data, else the
+// build's.
+std::filesystem::path DataDirFor(const std::filesystem::path& executableDir);
+
 }  // namespace replay
