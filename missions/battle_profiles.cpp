@@ -31,27 +31,25 @@ void MarkSniper(const WeakPoint& point) {
 }  // namespace
 
 // Iraq: the score at the top of the sky; the soldier aims down to the bottom of the field.
-const BattleProfile kIraqBattle = {{310, 2, gfx::kLightCyan, gfx::kCyan},
-                                   16,
-                                   16,
-                                   624,
-                                   400,
-                                   "ustank.omo",
-                                   "apache.omo",
-                                   "apache.oso",
-                                   "apacstr.oso",
-                                   false,
-                                   MarkEngine};
+const BattleProfile kIraqBattle = {
+    .Score = {310, 2, gfx::kLightCyan, gfx::kCyan},
+    .Left = 16, .Top = 16, .Right = 624, .Bottom = 400,
+    .TankSprite = "ustank.omo",
+    .FlyerSprite = "apache.omo",
+    .NearFlyerSprite = "apache.oso",
+    .FiringFlyerSprite = "apacstr.oso",
+    .WeakPointsFlash = false,
+    .HitMark = MarkEngine,
+};
 
 // The USA: the score on the cockpit's panel; the pilot aims above it; a sniper shot flashes.
-const BattleProfile kUsaBattle = {{290, 416, gfx::kBlack, gfx::kLightGrey},
-                                  16,
-                                  16,
-                                  624,
-                                  370,
-                                  "irtank.omo",
-                                  "mi24.omo",
-                                  "mi24.oso",
-                                  "Mi24st.oso",
-                                  true,
-                                  MarkSniper};
+const BattleProfile kUsaBattle = {
+    .Score = {290, 416, gfx::kBlack, gfx::kLightGrey},
+    .Left = 16, .Top = 16, .Right = 624, .Bottom = 370,
+    .TankSprite = "irtank.omo",
+    .FlyerSprite = "mi24.omo",
+    .NearFlyerSprite = "mi24.oso",
+    .FiringFlyerSprite = "Mi24st.oso",
+    .WeakPointsFlash = true,
+    .HitMark = MarkSniper,
+};
