@@ -366,6 +366,41 @@ TEST_F(BossPhaseTest, OverlappingSquaresFallToOneShotAndAKeyEndsThePhaseAtOnce) 
   EXPECT_TRUE(kbd::KeyPressed());
 }
 
+// Each mission's battle is its profile: the Iraqi helicopter fires as an Apache, the USA's as a
+// Mi-24; only the palace's snipers flash where they stood.
+TEST_F(BossPhaseTest, EachMissionFightsWithItsOwnPicturesAndMarks) {
+  constexpr int kApacheFiring = gfx::kRed, kMi24Firing = gfx::kBlue;
+  const struct {
+    const char* name;
+    const BattleProfile& profile;
+    int firing;
+    bool flashes;
+  } missions[] = {{"Iraq", kIraqBattle, kApacheFiring, false},
+                  {"USA", kUsaBattle, kMi24Firing, true}};
+  for (const auto& m : missions) {
+    SCOPED_TRACE(m.name);
+    StartBattlefield(platform::VirtualHost::kNoon);
+    WriteBlock("apacstr.oso", Square(60, kApacheFiring));
+    WriteBlock("Mi24st.oso", Square(60, kMi24Firing));
+    game.activeSlots = 1;
+    // Old enough to fire at the first tick; the firing picture stays up for 200 ms.
+    game.helicopters[0] = {300, 212, 20, true, false};
+    const auto firing = ScreenAt(100);
+    PlayBattleRound(m.profile);
+    EXPECT_TRUE(game.playerDown);
+    EXPECT_EQ((*firing)[(212 + 1 + 15) * gfx::kWidth + 315], m.firing);
+
+    StartBattlefield(platform::VirtualHost::kNoon);
+    gfx::PutPixel(191, 211, gfx::kMagenta);
+    PlaceAllAt(200, 220);
+    Click(500, 204, 224);
+    KeyAt(1000);
+    RunWeakPointPhase(m.profile);
+    EXPECT_EQ(game.weakPointsLeft, 0);
+    EXPECT_EQ(Pixel(191, 211), m.flashes ? gfx::kCyan : gfx::kMagenta);
+  }
+}
+
 TEST_F(BossPhaseTest, APhaseAcrossMidnightEndsAfterItsEightSeconds) {
   StartBattlefield(24 * kHourMs - 3'000);
   PlaceAllAt(300, 200);
