@@ -111,9 +111,9 @@ offers() (
   COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
   local command=${COMP_WORDS[0]}
   complete -p "$command" &>/dev/null || _completion_loader "$command" || true
-  local spec
-  spec=$(complete -p "$command" 2>/dev/null) || { echo "no completion for $command"; return; }
-  local function=${spec#*-F }
+  local completion
+  completion=$(complete -p "$command" 2>/dev/null) || { echo "no completion for $command"; return; }
+  local function=${completion#*-F }
   function=${function%% *}
   COMPREPLY=()
   "$function" "$command" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}" 2>/dev/null
