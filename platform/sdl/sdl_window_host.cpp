@@ -65,9 +65,10 @@ bool SdlHost::Open() {
   }
   sdlStarted_ = true;
   if (!ShowsOnADisplay()) {
-    std::fputs("Kelvo needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY "
-               "are not set)\n",
-               stderr);
+    std::fputs(
+        "Kelvo needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY "
+        "are not set)\n",
+        stderr);
     return false;
   }
   counterStart_ = SDL_GetPerformanceCounter();
@@ -229,15 +230,32 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
     // because the last present was too recent) is shown on time, not when the wait ends.
     const std::uint64_t wakeUs = present_.WakeUs(now, *wake);
     const std::uint64_t leftUs = wakeUs - std::min(wakeUs, now);
-    if (leftUs >= kUsPerMs) {
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(leftUs / kUsPerMs));
-      ++wakeups_;
-    } else if (leftUs > 0) {
+    if (leftUs == 0) {
+      // Nothing to wait for: the events were taken a moment ago.
+    } else if (forInput || wakeUs < *wake) {
+      // SDL waits in whole milliseconds; rounding up makes the clock's step (or a present)
+      // one wake-up, at most a millisecond late: the jump's game time is the step's anyway.
+      Woke(SDL_WaitEventTimeout(nullptr, static_cast<int>((leftUs + kUsPerMs - 1) / kUsPerMs)));
+    } else if (leftUs >= kUsPerMs) {
+      // A delay ends on time to the microsecond, as the game's speed rests on it: the whole
+      // milliseconds wait for events, the rest is slept.
+      Woke(SDL_WaitEventTimeout(nullptr, static_cast<int>(leftUs / kUsPerMs)));
+    } else {
       std::this_thread::sleep_for(std::chrono::microseconds(leftUs));
-      ++wakeups_;
+      Woke(true);
     }
     PumpEvents();
     PresentIfDue(false);
+  }
+}
+
+void SdlHost::Woke(bool eventsMayWait) {
+  ++wakeups_;
+  // A wait that SDL ended for want of events has just looked at them itself.
+  if (eventsMayWait) {
+    eventsSeenUs_.reset();
+  } else {
+    eventsSeenUs_ = WallUs();
   }
 }
 
@@ -268,6 +286,12 @@ void SdlHost::QueueClose() {
 }
 
 void SdlHost::PumpEvents() {
+  // A row of polls runs in a few microseconds of the host's clock: asking the window system
+  // again in each would only read an empty socket.
+  const std::uint64_t now = WallUs();
+  if (eventsSeenUs_ && now - *eventsSeenUs_ < kPollQuantumUs) return;
+  eventsSeenUs_ = now;
+  ++pumps_;
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
 }

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/host/game_pacer.h"
+#include "platform/host/host.h"
 #include "platform/host/present_pacer.h"
 #include "platform/host/screen.h"
 #include "platform/interrupts.h"
@@ -108,6 +110,33 @@ TEST_F(SdlHostTest, AChangeJustAfterAPresentIsShownAFrameLater) {
     snd::Delay(240);
     EXPECT_EQ(host.Presents() - presents, 4u)
         << "the drawing, then each of the cursor's three changes";
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
+// A game waiting for a key polls many times for each step of the clock; SDL's events are
+// taken after each wake and before each wait, not in every one of those polls.
+TEST_F(SdlHostTest, AWaitingGameTakesTheEventsOncePerWakeNotPerPoll) {
+  const auto body = [] {
+    SdlHost& host = Host();
+    snd::Delay(100);  // the window's own first events
+    const std::uint64_t pumps = host.Pumps();
+    const std::uint64_t wakeups = host.Wakeups();
+    const std::uint32_t startMs = host.StartTimeOfDayMs();
+    std::uint64_t step = dos::NextTickUs(startMs, host.NowUs());
+    int steps = 0, polls = 0;
+    while (steps < 10) {
+      EXPECT_FALSE(kbd::KeyPressed());
+      ++polls;
+      if (host.NowUs() >= step) {
+        ++steps;
+        step = dos::NextTickUs(startMs, host.NowUs());
+      }
+    }
+    EXPECT_GE(polls, steps * kIdlePollsBeforeJump);
+    EXPECT_GE(host.Wakeups() - wakeups, 10u);
+    EXPECT_LE(host.Pumps() - pumps, host.Wakeups() - wakeups + 10)
+        << "at most one look at the events after each wake and one before each wait";
   };
   EXPECT_EQ(Run(body), 0);
 }
