@@ -292,8 +292,12 @@ void SdlHost::PumpEvents() {
   if (eventsSeenUs_ && now - *eventsSeenUs_ < kPollQuantumUs) return;
   eventsSeenUs_ = now;
   ++pumps_;
+  // Every event queued, to the last: SDL_PollEvent would stop at the mark its own waits
+  // leave in the queue, and the events behind it would wait for the next look.
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    HandleEvent(event);
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {

@@ -227,6 +227,22 @@ TEST_F(SdlHostTest, KeysAndTextArriveAsKeystrokes) {
   EXPECT_EQ(Run(body), 0);
 }
 
+// A key that comes just before a short delay reaches the game by the delay's end, however
+// the delay and SDL's own waits fall.
+TEST_F(SdlHostTest, AKeyJustBeforeADelayIsThereWhenItEnds) {
+  const auto body = [] {
+    for (int i = 0; i < 200; ++i) {
+      snd::Delay(1);
+      PushKey(SDLK_F1, SDL_SCANCODE_F1);
+      snd::Delay(1);
+      ASSERT_TRUE(kbd::KeyPressed()) << "after " << i << " delays";
+      EXPECT_EQ(kbd::ReadKey(), 0);
+      EXPECT_EQ(kbd::ReadKey(), kbd::kF1);
+    }
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
 TEST_F(SdlHostTest, AltEnterTogglesFullscreen) {
   const auto body = [] {
     ASSERT_FALSE(Host().Fullscreen());
