@@ -230,12 +230,14 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
     // because the last present was too recent) is shown on time, not when the wait ends.
     const std::uint64_t wakeUs = present_.WakeUs(now, *wake);
     const std::uint64_t leftUs = wakeUs - std::min(wakeUs, now);
+    const std::uint64_t leftMs = (leftUs + kUsPerMs - 1) / kUsPerMs;
     if (leftUs == 0) {
       // Nothing to wait for: the events were taken a moment ago.
-    } else if (forInput || wakeUs < *wake) {
-      // SDL waits in whole milliseconds; rounding up makes the clock's step (or a present)
-      // one wake-up, at most a millisecond late: the jump's game time is the step's anyway.
-      Woke(SDL_WaitEventTimeout(nullptr, static_cast<int>((leftUs + kUsPerMs - 1) / kUsPerMs)));
+    } else if (forInput || now + leftMs * kUsPerMs <= *wake) {
+      // SDL waits in whole milliseconds; rounding up makes the clock's step (or a present
+      // before the wait's end) one wake-up, at most a millisecond late: the jump's game time
+      // is the step's anyway.
+      Woke(SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs)));
     } else if (leftUs >= kUsPerMs) {
       // A delay ends on time to the microsecond, as the game's speed rests on it: the whole
       // milliseconds wait for events, the rest is slept.
