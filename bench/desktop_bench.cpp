@@ -1,19 +1,22 @@
 // What the game costs on a desktop, side by side: the real game on the SDL host (the display
-// SDL finds: an X server such as Xvfb when DISPLAY is set, else SDL's dummy driver), waiting
-// on its logo screen and in its main menu: CPU of one core, wake-ups a second (the kernel's
-// context switches of every thread but the bench's own), the delay from a mouse move to the
-// presented frame that shows it, peak memory and threads; then what one present costs with
-// each renderer SDL offers, and how soon a tone reaches the audio device.
+// SDL finds: the X server DISPLAY names, else an Xvfb of its own, else SDL's dummy driver),
+// waiting on its logo screen and in its main menu: CPU of one core, wake-ups a second (the
+// kernel's context switches of every thread but the bench's own), the delay from a mouse move to
+// the presented frame that shows it, peak memory and threads; then what one present costs with each
+// renderer SDL offers, and how soon a tone reaches the audio device.
 //
 // A watcher thread drives the game as a player would, through SDL's event queue, and reads
 // the process's figures from /proc; the game runs on the main thread as always.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -44,7 +47,46 @@ constexpr auto kMenuFrom = std::chrono::seconds(13);
 constexpr auto kMenuFor = std::chrono::seconds(10);
 constexpr int kMoves = 40;
 
+// Without a display of the caller's, an Xvfb of the bench's own when one is installed, so
+// the figures are a real window's; it goes with the bench.
+class OwnXvfb {
+ public:
+  OwnXvfb() {
+    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return;
+    int number = 90;
+    while (number < 100 && fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
+    const std::string display = ":" + std::to_string(number);
+    pid_ = fork();
+    if (pid_ == 0) {
+      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
+             static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (int i = 0; i < 500 && pid_ > 0 && !fs::exists(socket); ++i) {
+      if (waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;  // not installed, or it failed
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (pid_ > 0 && fs::exists(socket)) {
+      setenv("DISPLAY", display.c_str(), 1);
+    } else {
+      std::fputs("desktop_bench: no DISPLAY and no Xvfb; SDL's dummy driver stands in\n", stderr);
+    }
+  }
+  ~OwnXvfb() {
+    if (pid_ <= 0) return;
+    kill(pid_, SIGTERM);
+    waitpid(pid_, nullptr, 0);
+  }
+  OwnXvfb(const OwnXvfb&) = delete;
+  OwnXvfb& operator=(const OwnXvfb&) = delete;
+
+ private:
+  pid_t pid_ = -1;
+};
+
 void DefaultToDummyWithoutDisplay() {
+  static OwnXvfb xvfb;
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
     setenv("SDL_VIDEODRIVER", "dummy", 0);
   // No sound server is part of the measurement: the device is SDL's own.

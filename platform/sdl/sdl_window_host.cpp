@@ -65,9 +65,10 @@ bool SdlHost::Open() {
   }
   sdlStarted_ = true;
   if (!ShowsOnADisplay()) {
-    std::fputs("Kelvo needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY "
-               "are not set)\n",
-               stderr);
+    std::fputs(
+        "Kelvo needs a graphical display: none was found (DISPLAY and WAYLAND_DISPLAY "
+        "are not set)\n",
+        stderr);
     return false;
   }
   counterStart_ = SDL_GetPerformanceCounter();
@@ -229,15 +230,34 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
     // because the last present was too recent) is shown on time, not when the wait ends.
     const std::uint64_t wakeUs = present_.WakeUs(now, *wake);
     const std::uint64_t leftUs = wakeUs - std::min(wakeUs, now);
-    if (leftUs >= kUsPerMs) {
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(leftUs / kUsPerMs));
-      ++wakeups_;
-    } else if (leftUs > 0) {
+    const std::uint64_t leftMs = (leftUs + kUsPerMs - 1) / kUsPerMs;
+    if (leftUs == 0) {
+      // Nothing to wait for: the events were taken a moment ago.
+    } else if (forInput || now + leftMs * kUsPerMs <= *wake) {
+      // SDL waits in whole milliseconds; rounding up makes the clock's step (or a present
+      // before the wait's end) one wake-up, at most a millisecond late: the jump's game time
+      // is the step's anyway.
+      Woke(SDL_WaitEventTimeout(nullptr, static_cast<int>(leftMs)));
+    } else if (leftUs >= kUsPerMs) {
+      // A delay ends on time to the microsecond, as the game's speed rests on it: the whole
+      // milliseconds wait for events, the rest is slept.
+      Woke(SDL_WaitEventTimeout(nullptr, static_cast<int>(leftUs / kUsPerMs)));
+    } else {
       std::this_thread::sleep_for(std::chrono::microseconds(leftUs));
-      ++wakeups_;
+      Woke(true);
     }
     PumpEvents();
     PresentIfDue(false);
+  }
+}
+
+void SdlHost::Woke(bool eventsMayWait) {
+  ++wakeups_;
+  // A wait that SDL ended for want of events has just looked at them itself.
+  if (eventsMayWait) {
+    eventsSeenUs_.reset();
+  } else {
+    eventsSeenUs_ = WallUs();
   }
 }
 
@@ -268,8 +288,18 @@ void SdlHost::QueueClose() {
 }
 
 void SdlHost::PumpEvents() {
+  // A row of polls runs in a few microseconds of the host's clock: asking the window system
+  // again in each would only read an empty socket.
+  const std::uint64_t now = WallUs();
+  if (eventsSeenUs_ && now - *eventsSeenUs_ < kPollQuantumUs) return;
+  eventsSeenUs_ = now;
+  ++pumps_;
+  // Every event queued, to the last: SDL_PollEvent would stop at the mark its own waits
+  // leave in the queue, and the events behind it would wait for the next look.
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event)) HandleEvent(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0)
+    HandleEvent(event);
 }
 
 void SdlHost::HandleEvent(const SDL_Event& event) {

@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/host/game_pacer.h"
 #include "platform/host/host.h"
@@ -59,6 +60,9 @@ class SdlHost final : public Host, private PacedHost {
   std::uint64_t Presents() const { return presents_.load(std::memory_order_relaxed); }
   // Times the game thread woke from a wait.
   std::uint64_t Wakeups() const { return wakeups_; }
+  // Times SDL's events were taken: after each wake, else at most once per kPollQuantumUs of
+  // the wall clock however often the game polls.
+  std::uint64_t Pumps() const { return pumps_; }
   bool HasAudio() const { return audioAvailable_; }
   bool AudioOpen() const { return audio_ != 0; }
   bool Fullscreen() const;
@@ -72,12 +76,16 @@ class SdlHost final : public Host, private PacedHost {
 
   // For the pacer: the wall clock, SDL's events and waits, the journal.
   std::uint64_t ClockUs() override { return WallUs(); }
+  // Takes SDL's events, unless it did a moment ago and has not waited since.
   void PumpEvents() override;
   void PresentChanged() override { PresentIfDue(true); }
   // Waits, pumping events, until the wall clock reaches `untilUs`; earlier when
   // `forInput` and input is due, or when the window is closed.
   void WaitUntil(std::uint64_t untilUs, bool forInput) override;
   void Giving(const QueuedInput& input, std::uint64_t atMs) override;
+  // The game thread is back from a wait; `eventsMayWait` unless SDL ended it for want of
+  // events, which it has then just looked at.
+  void Woke(bool eventsMayWait);
 
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
@@ -123,6 +131,9 @@ class SdlHost final : public Host, private PacedHost {
   std::uint32_t startTimeOfDayMs_ = 0;
   GamePacer pacer_{*this};
   std::uint64_t wakeups_ = 0;
+  std::uint64_t pumps_ = 0;
+  // Wall time SDL's events were last taken; none before the first time and after a wake.
+  std::optional<std::uint64_t> eventsSeenUs_;
 
   PresentPacer present_;
   std::atomic<std::uint64_t> presents_{0};

@@ -8,8 +8,10 @@
 #include <cstdlib>
 #include <functional>
 
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/host/game_pacer.h"
+#include "platform/host/host.h"
 #include "platform/host/present_pacer.h"
 #include "platform/host/screen.h"
 #include "platform/interrupts.h"
@@ -112,6 +114,33 @@ TEST_F(SdlHostTest, AChangeJustAfterAPresentIsShownAFrameLater) {
   EXPECT_EQ(Run(body), 0);
 }
 
+// A game waiting for a key polls many times for each step of the clock; SDL's events are
+// taken after each wake and before each wait, not in every one of those polls.
+TEST_F(SdlHostTest, AWaitingGameTakesTheEventsOncePerWakeNotPerPoll) {
+  const auto body = [] {
+    SdlHost& host = Host();
+    snd::Delay(100);  // the window's own first events
+    const std::uint64_t pumps = host.Pumps();
+    const std::uint64_t wakeups = host.Wakeups();
+    const std::uint32_t startMs = host.StartTimeOfDayMs();
+    std::uint64_t step = dos::NextTickUs(startMs, host.NowUs());
+    int steps = 0, polls = 0;
+    while (steps < 10) {
+      EXPECT_FALSE(kbd::KeyPressed());
+      ++polls;
+      if (host.NowUs() >= step) {
+        ++steps;
+        step = dos::NextTickUs(startMs, host.NowUs());
+      }
+    }
+    EXPECT_GE(polls, steps * kIdlePollsBeforeJump);
+    EXPECT_GE(host.Wakeups() - wakeups, 10u);
+    EXPECT_LE(host.Pumps() - pumps, host.Wakeups() - wakeups + 10)
+        << "at most one look at the events after each wake and one before each wait";
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
 // A closed window ends the run with exit code 0 from the poll or delay that gives the game
 // the close, even deep in a wait.
 TEST_F(SdlHostTest, ClosingTheWindowEndsTheRun) {
@@ -194,6 +223,22 @@ TEST_F(SdlHostTest, KeysAndTextArriveAsKeystrokes) {
     for (const std::uint8_t code : expected) EXPECT_EQ(kbd::ReadKey(), code);
     snd::Delay(2);
     EXPECT_FALSE(kbd::KeyPressed());
+  };
+  EXPECT_EQ(Run(body), 0);
+}
+
+// A key that comes just before a short delay reaches the game by the delay's end, however
+// the delay and SDL's own waits fall.
+TEST_F(SdlHostTest, AKeyJustBeforeADelayIsThereWhenItEnds) {
+  const auto body = [] {
+    for (int i = 0; i < 200; ++i) {
+      snd::Delay(1);
+      PushKey(SDLK_F1, SDL_SCANCODE_F1);
+      snd::Delay(1);
+      ASSERT_TRUE(kbd::KeyPressed()) << "after " << i << " delays";
+      EXPECT_EQ(kbd::ReadKey(), 0);
+      EXPECT_EQ(kbd::ReadKey(), kbd::kF1);
+    }
   };
   EXPECT_EQ(Run(body), 0);
 }
