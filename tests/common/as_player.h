@@ -10,16 +10,18 @@
 
 constexpr uid_t kNobody = 65534;
 
+// Makes this process the user nobody, with no other groups; false when it cannot.
+inline bool BecomeNobody() {
+  return setgroups(0, nullptr) == 0 && setgid(kNobody) == 0 && setuid(kNobody) == 0;
+}
+
 // True when `check` held in the child; false when it failed or the child could not become a
 // player. What the child needs must be open to nobody when the test runs as root.
 inline bool AsPlayer(const std::function<bool()>& check) {
   const pid_t child = fork();
   if (child < 0) return false;
   if (child == 0) {
-    if (geteuid() == 0 &&
-        (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
-      _exit(2);
-    }
+    if (geteuid() == 0 && !BecomeNobody()) _exit(2);
     _exit(check() ? 0 : 1);
   }
   int status = 0;

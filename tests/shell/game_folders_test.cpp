@@ -3,7 +3,6 @@
 // (started from the shipped table) when the game's folder is not the player's to write.
 #include "shell/game_folders.h"
 
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,6 +15,7 @@
 #include <system_error>
 #include <vector>
 
+#include "tests/common/as_player.h"
 #include "tests/common/scratch_folder.h"
 
 namespace {
@@ -102,8 +102,6 @@ class GameFoldersTest : public ::testing::Test {
   fs::path root;
 
  private:
-  static constexpr uid_t kNobody = 65534;
-
   // In the child: moves into `root` and, as root, gives it to nobody and becomes nobody. Why
   // it cannot, or empty.
   std::string BecomePlayer() const {
@@ -115,9 +113,7 @@ class GameFoldersTest : public ::testing::Test {
       given = lchown(entry.path().c_str(), kNobody, kNobody) == 0 && given;
     }
     if (ec || !given) return "cannot give " + root.string() + " to user " + std::to_string(kNobody);
-    if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0) {
-      return "cannot become user " + std::to_string(kNobody);
-    }
+    if (!BecomeNobody()) return "cannot become user " + std::to_string(kNobody);
     return "";
   }
 };
