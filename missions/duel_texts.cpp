@@ -35,7 +35,7 @@ constexpr std::string_view kStoryLastKelvoBhc =
 StoryPage DuelStory() {
   std::vector<std::string> lines;
   for (std::string_view line : kStory) lines.push_back(Text(line));
-  lines.push_back(Text(kStoryLastKelvo, kStoryLastKelvoBhc));
+  lines.push_back(Text(kStoryLastKelvo, kStoryLastKelvoBhc, DropAccents(kStoryLastKelvoBhc)));
   StoryPage page = Column(10, 10, 10, lines);
   page.push_back({130, 165, Text("Jak souboj dopadne? to už záleží jen na vás.")});
   return page;

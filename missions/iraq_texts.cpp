@@ -18,7 +18,7 @@ struct Line {
 };
 
 std::string InEdition(const Line& line) {
-  return line.kelvoBhc.empty() ? Text(line.kelvo) : Text(line.kelvo, line.kelvoBhc);
+  return line.kelvoBhc.empty() ? Text(line.kelvo) : Text(line.kelvo, line.kelvoBhc, DropAccents(line.kelvoBhc));
 }
 
 template <std::size_t N>

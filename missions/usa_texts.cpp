@@ -19,11 +19,13 @@ StoryPage BriefingFirstPage() {
                  Text("připraven je kdykoli použít proti nám i proti celému svobodnému světu."),
                  // The plain edition gives him a chance instead of an opportunity.
                  Text("Nesmíme mu dát příležitost k jejich použití,a proto musíme zaútočit ihned.",
-                      "Nesmíme mu dat sanci k jejich použití, a proto musíme zaútočit ihned."),
+                      "Nesmíme mu dat sanci k jejich použití, a proto musíme zaútočit ihned.",
+                      "We must not give him the chance to use them, so we have to strike now."),
                  Text("Nejde ovšem o válku. Oficiálně je to průzkumná mise a vy, piloti Apačů,"),
                  // ... and sends the pilots in the second wave.
                  Text("jste páteří první vlny průzkumu. Poletíte tam, kam ostatní nedoletí.",
-                      "jste páteří druhe vlny průzkumu. Poletíte tam, kam ostatní nedoletí."),
+                      "jste páteří druhe vlny průzkumu. Poletíte tam, kam ostatní nedoletí.",
+                      "are the backbone of the first wave. You will fly where no one else can."),
                  Text("Bůh žehnej Americe. Přeji vám hodně štěstí.")});
 }
 
@@ -89,10 +91,13 @@ std::string HappyEnd() { return "The HAPPY END"; }
 DialogLines TooManyTanksMessage() {
   return {5,
           {Text("Měli jste za úkol odstranit hrozbu iráckých tanků.",
-                "Mel jsi za úkol odstranit hrozbu iráckých tanků."),
+                "Mel jsi za úkol odstranit hrozbu iráckých tanků.",
+                "Your orders were to remove the Iraqi tank threat."),
            Text("Jenže to se vám nepovedlo: 11 tanků je na naše",
-                "Jenže to se ti nepovedlo: 11 tanků je na naše"),
-           Text("  průzkumné jednotky příliš mnoho,", " průzkumné jednotky příliš mnoho,"),
+                "Jenže to se ti nepovedlo: 11 tanků je na naše",
+                "But you failed: 11 tanks are far too many for"),
+           Text("  průzkumné jednotky příliš mnoho,", " průzkumné jednotky příliš mnoho,",
+                "  our reconnaissance units,"),
            Text("a tak je celá válka předem prohraná."), std::string(16, ' ') + "THE END"}};
 }
 

@@ -13,11 +13,10 @@ struct AccentedLetter {
 
 // The Czech accented letters, small and capital.
 constexpr AccentedLetter kAccented[] = {
-    {"á", 'a'}, {"č", 'c'}, {"ď", 'd'}, {"é", 'e'}, {"ě", 'e'}, {"í", 'i'}, {"ň", 'n'},
-    {"ó", 'o'}, {"ř", 'r'}, {"š", 's'}, {"ť", 't'}, {"ú", 'u'}, {"ů", 'u'}, {"ý", 'y'},
-    {"ž", 'z'}, {"Á", 'A'}, {"Č", 'C'}, {"Ď", 'D'}, {"É", 'E'}, {"Ě", 'E'}, {"Í", 'I'},
-    {"Ň", 'N'}, {"Ó", 'O'}, {"Ř", 'R'}, {"Š", 'S'}, {"Ť", 'T'}, {"Ú", 'U'}, {"Ů", 'U'},
-    {"Ý", 'Y'}, {"Ž", 'Z'},
+    {"á", 'a'}, {"č", 'c'}, {"ď", 'd'}, {"é", 'e'}, {"ě", 'e'}, {"í", 'i'}, {"ň", 'n'}, {"ó", 'o'},
+    {"ř", 'r'}, {"š", 's'}, {"ť", 't'}, {"ú", 'u'}, {"ů", 'u'}, {"ý", 'y'}, {"ž", 'z'}, {"Á", 'A'},
+    {"Č", 'C'}, {"Ď", 'D'}, {"É", 'E'}, {"Ě", 'E'}, {"Í", 'I'}, {"Ň", 'N'}, {"Ó", 'O'}, {"Ř", 'R'},
+    {"Š", 'S'}, {"Ť", 'T'}, {"Ú", 'U'}, {"Ů", 'U'}, {"Ý", 'Y'}, {"Ž", 'Z'},
 };
 
 }  // namespace
@@ -45,9 +44,21 @@ std::string DropAccents(std::string_view utf8) {
   return plain;
 }
 
-std::string Text(std::string_view utf8) { return Text(utf8, DropAccents(utf8)); }
+std::string Text(std::string_view utf8) { return Text(utf8, DropAccents(utf8), DropAccents(utf8)); }
 
-std::string Text(std::string_view kelvoUtf8, std::string_view kelvoBhcUtf8) {
-  if (current == Edition::Kelvo) return platform::Utf8ToCp852(kelvoUtf8);
-  return platform::Utf8ToCp852(DropAccents(kelvoBhcUtf8));
+std::string Text(std::string_view czechUtf8, std::string_view english) {
+  return Text(czechUtf8, DropAccents(czechUtf8), english);
+}
+
+std::string Text(std::string_view kelvoUtf8, std::string_view kelvoBhcUtf8,
+                 std::string_view english) {
+  switch (current) {
+    case Edition::Kelvo:
+      return platform::Utf8ToCp852(kelvoUtf8);
+    case Edition::KelvoBhc:
+      return platform::Utf8ToCp852(DropAccents(kelvoBhcUtf8));
+    case Edition::KelvoEn:
+      break;
+  }
+  return std::string(english);
 }

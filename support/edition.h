@@ -1,20 +1,25 @@
-// The two editions: KELVO shows its texts with Czech diacritics (code page 852), KELVOBHC the
-// same texts with every accented letter replaced by its base letter.
+// The three editions: KELVO shows its texts in Czech with diacritics (code page 852), KELVOBHC
+// the same texts with every accented letter replaced by its base letter, KELVOEN the game in
+// English, in plain ASCII.
 #pragma once
 
 #include <string>
 #include <string_view>
 
-enum class Edition { Kelvo, KelvoBhc };
+enum class Edition { Kelvo, KelvoBhc, KelvoEn };
 
 void SetEdition(Edition edition);
 Edition CurrentEdition();
 
-// A text of the main program, written in the source as UTF-8, in the current edition's form:
-// code page 852 for KELVO, the accents dropped for KELVOBHC.
-std::string Text(std::string_view utf8);
+// A text of the main program in the current edition's form. The Czech is written in the source
+// as UTF-8 and becomes code page 852 for KELVO, loses its accents for KELVOBHC; the English is
+// plain ASCII and is shown as it stands by KELVOEN.
+std::string Text(std::string_view czechUtf8, std::string_view english);
 // The same for a text whose KELVOBHC form differs beyond the dropped accents.
-std::string Text(std::string_view kelvoUtf8, std::string_view kelvoBhcUtf8);
+std::string Text(std::string_view kelvoUtf8, std::string_view kelvoBhcUtf8,
+                 std::string_view english);
+// A Czech text not yet given its English words: KELVOEN shows the Czech without accents.
+std::string Text(std::string_view utf8);
 
 // The KELVOBHC rule alone: each accented letter becomes its base letter, all else stays.
 std::string DropAccents(std::string_view utf8);

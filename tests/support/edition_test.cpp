@@ -41,13 +41,22 @@ TEST_F(EditionTest, PlainTextsAreTheSameInBoth) {
 }
 
 // A text whose second edition differs beyond the rule: each edition takes its own form, and
-// KELVOBHC's still loses its accents.
-TEST_F(EditionTest, TextsWithTheirOwnKelvoBhcFormPickByEdition) {
-  SetEdition(Edition::Kelvo);
-  EXPECT_EQ(platform::Cp852ToUtf8(Text("Měli jste", "Mel jsi")), "Měli jste");
+// KELVOBHC's still loses its accents; KELVOEN takes the English as it stands.
+TEST_F(EditionTest, EachEditionTakesItsOwnForm) {
+  struct Case {
+    Edition edition;
+    std::string shown;
+  };
+  for (const Case& c : {Case{Edition::Kelvo, "Měli jste"}, Case{Edition::KelvoBhc, "Mel jsi"},
+                        Case{Edition::KelvoEn, "You were"}}) {
+    SetEdition(c.edition);
+    EXPECT_EQ(platform::Cp852ToUtf8(Text("Měli jste", "Mel jsi", "You were")), c.shown);
+  }
   SetEdition(Edition::KelvoBhc);
-  EXPECT_EQ(Text("Měli jste", "Mel jsi"), "Mel jsi");
-  EXPECT_EQ(Text("dát příležitost", "dát šanci"), "dat sanci");
+  EXPECT_EQ(Text("dát příležitost", "dát šanci", "a chance"), "dat sanci");
+  EXPECT_EQ(Text("dát příležitost", "a chance"), "dat prilezitost");
+  SetEdition(Edition::KelvoEn);
+  EXPECT_EQ(Text("dát příležitost", "a chance"), "a chance");
 }
 
 }  // namespace
