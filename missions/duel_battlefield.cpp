@@ -4,12 +4,12 @@
 #include <numbers>
 
 #include "missions/duel_computer.h"
+#include "missions/duel_texts.h"
 #include "platform/graphics.h"
 #include "platform/random.h"
 #include "sprites/game_state.h"
 #include "sprites/grenade_throw.h"
 #include "sprites/sprite_loader.h"
-#include "support/edition.h"
 #include "support/int_to_text.h"
 #include "support/text_boxes.h"
 
@@ -60,7 +60,7 @@ void StartDuel() {
 void DrawDuelStatus() {
   PutSprite(game.usLeaderX, kLeaderTop, game.usLeaderSprite);
   PutSprite(game.iraqLeaderX, kLeaderTop, game.iraqLeaderSprite);
-  TextBox(290, 1, gfx::kLightCyan, gfx::kCyan, Text("vítr"));
+  TextBox(290, 1, gfx::kLightCyan, gfx::kCyan, WindLabel());
   TextBox(290, 11, gfx::kLightCyan, gfx::kCyan, WindIndicator(game.wind));
 }
 

@@ -11,7 +11,6 @@
 #include "platform/program_end.h"
 #include "sprites/game_state.h"
 #include "sprites/picture.h"
-#include "support/edition.h"
 #include "toolkit/controls.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
@@ -26,13 +25,10 @@ void DrawSetupScreen() {
 
   gfx::SetFillStyle(gfx::kSolidFill, gfx::kGreen);
   gfx::Bar(0, 375, gfx::kMaxX, 460);
-  CheckBoxInit(140, 380, Text("člověk"), game.usHuman, game.usHumanBox);
-  CheckBoxInit(440, 380, Text("člověk"), game.iraqHuman, game.iraqHumanBox);
+  CheckBoxInit(140, 380, HumanLabel(), game.usHuman, game.usHumanBox);
+  CheckBoxInit(440, 380, HumanLabel(), game.iraqHuman, game.iraqHumanBox);
   ButtonInit(290, 380, " START ", 3, game.startButton);
-  gfx::SetColor(gfx::kBlack);
-  gfx::OutTextXY(30, 420,
-                 Text("Vyberte si, za koho chcete hrát. Start mezerníkem nebo tlačítkem START."));
-  gfx::OutTextXY(260, 440, Text("(F1 = nápověda)"));
+  DrawPage(gfx::kBlack, SetupPanelLines());
   MouseShow();
 }
 
@@ -52,12 +48,12 @@ bool StartKey() {
 }
 
 // A left click flips who plays the side, a right click says what the box means.
-void PollSideBox(CheckBox& box, bool& human, const char* explanation) {
+void PollSideBox(CheckBox& box, bool& human, const std::string& explanation) {
   const std::uint8_t code = CheckBoxPoll(box);
   if (code == kLeftButton) {
     human = !human;
   } else if (code == kRightButton) {
-    InfoPopup(mouseX, mouseY, Text(explanation));
+    InfoPopup(mouseX, mouseY, explanation);
   }
 }
 
@@ -74,12 +70,10 @@ void RunDuelSetup() {
     if (code == kLeftButton) {
       start = true;
     } else if (code == kRightButton) {
-      InfoPopup(mouseX, mouseY, Text("Tímto tlačítkem se zahájí hra"));
+      InfoPopup(mouseX, mouseY, StartButtonHelp());
     }
-    PollSideBox(game.usHumanBox, game.usHuman,
-                "Pokud toto není zatržené, hraje za Gorwan počítač.");
-    PollSideBox(game.iraqHumanBox, game.iraqHuman,
-                "Pokud toto není zatržené, hraje za Velkora počítač.");
+    PollSideBox(game.usHumanBox, game.usHuman, UsSideHelp());
+    PollSideBox(game.iraqHumanBox, game.iraqHuman, IraqSideHelp());
   }
   MouseHide();
 }

@@ -16,6 +16,7 @@
 #include "sprites/picture.h"
 #include "sprites/sprite_loader.h"
 #include "sprites/targets.h"
+#include "support/edition.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/mouse.h"
 
@@ -173,7 +174,7 @@ void ShowTooManyTanks() {
   DrawPage(gfx::kLightRed, TooManyTanks());
   // The large size stays in force for whatever is drawn next.
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 3);
-  gfx::OutTextXY(490, 430, "KONEC");
+  gfx::OutTextXY(490, 430, Text("KONEC", "END"));
   PageWait();
 }
 

@@ -60,13 +60,14 @@ void DrawCockpit() {
   ShowPicture("USA1.oud");
 }
 
-// A victory won by cheating ends here. With the machine gun, KELVO ends the program at once;
-// KELVOBHC goes on to the run's end, which keeps the machine gun out of the hall of fame.
+// A victory won by cheating ends here. With the machine gun, KELVO and KELVOEN end the program
+// at once; KELVOBHC goes on to the run's end, which keeps the machine gun out of the hall of
+// fame.
 // True when the victory counts.
 bool VictoryCounts() {
   if (game.machineGun) {
     MessageDialog(MachineGunVerdict());
-    if (CurrentEdition() == Edition::Kelvo) platform::Halt(0);
+    if (CurrentEdition() != Edition::KelvoBhc) platform::Halt(0);
     return false;
   }
   if (game.progress == kAllOpened) {
