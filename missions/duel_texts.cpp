@@ -28,32 +28,32 @@ constexpr StoryLine kStory[] = {
     {"Stálo na něm, že pod sutinami nezemřel Velkor Bralov, ale jen jeho",
      "It said that the man under the rubble was not Velkor Bralov but only his"},
     {"dvojník, kterého léta posílal místo sebe na přehlídky a do televize.",
-     "double, whom he had sent to parades and on television in his place for years."},
+     "double, whom he had sent for years to parades and on TV in his place."},
     {"Skutečný vůdce prý žije a vzkazuje americkému prezidentovi:",
-     "The real leader is alive, it said, and has a message for the American president:"},
+     "The real leader, it said, lives and sends word to the American president:"},
     {"\"Gorwane Tarnoku, tvoje tanky a vrtulníky nic nerozhodly. Vyřiďme si",
-     "\"Gorwan Tarnok, your tanks and helicopters have settled nothing. Let us settle"},
+     "\"Gorwan Tarnok, your tanks and helicopters have decided nothing. Let us"},
     {"to jako muži, čestně a jen my dva. Budu tě čekat v poušti za městem",
-     "this like men, honourably and just the two of us. I will wait for you in the"},
+     "settle it like men, fairly, just the two of us. I will wait for you outside"},
     {"u velké duny. Každý z nás si přinese jen bednu granátů a nic víc.\"",
-     "desert by the great dune. Each of us brings a crate of grenades and no more.\""},
+     "the city by the great dune. Each brings one crate of grenades and no more.\""},
     {"Prezident dopis dlouho četl. Potom odmítl ochranku, poradce i armádu,",
      "The president read the letter for a long time. Then he refused guards, aides"},
     {"nasedl do vrtulníku a za úsvitu odletěl do pouště sám. Teď stojí oba",
-     "and army, boarded a helicopter and flew alone into the desert at dawn. Now the"},
+     "and army, took a helicopter and flew into the desert alone at dawn. Now the"},
     {"vůdci proti sobě, každý na jedné straně písečného kopce, a vítr jim",
-     "two leaders stand face to face, one on each side of a sandy hill, and the wind"},
+     "two leaders face each other, one on each side of a sandy hill, and the wind"},
     {"žene písek do očí. Oba vědí, že se ze souboje vrátí jen jeden.",
-     "drives sand into their eyes. Both know that only one will return from the duel."},
+     "blows sand in their eyes. Both know only one will come back from this duel."},
     {"Kdyby se takhle utkali hned na začátku, nemusela být žádná válka a",
-     "Had they fought it out like this at the very start, there need have been no war"},
+     "Had they met like this at the very start, there need have been no war, and"},
 };
 constexpr std::string_view kStoryLastKelvo =
     "všichni ti vojáci, kteří v ní padli, by  mohli ještě žít.";
 constexpr std::string_view kStoryLastKelvoBhc =
     "všichni ti vojáci, kteří v ní padli, by mohli ještě žít.";
 constexpr std::string_view kStoryLastEnglish =
-    "and all the soldiers who fell in it could still be alive.";
+    "all the soldiers who fell in it could still be alive.";
 
 }  // namespace
 

@@ -60,23 +60,6 @@ void DrawCockpit() {
   ShowPicture("USA1.oud");
 }
 
-// A victory won by cheating ends here. With the machine gun, KELVO and KELVOEN end the program
-// at once; KELVOBHC goes on to the run's end, which keeps the machine gun out of the hall of
-// fame.
-// True when the victory counts.
-bool VictoryCounts() {
-  if (game.machineGun) {
-    MessageDialog(MachineGunVerdict());
-    if (CurrentEdition() != Edition::KelvoBhc) platform::Halt(0);
-    return false;
-  }
-  if (game.progress == kAllOpened) {
-    InfoPopup(320, 240, CheaterVerdict());
-    platform::Halt(0);
-  }
-  return true;
-}
-
 void Celebrate() {
   if (game.progress == kIraqWon) game.progress = kUsaWon;
   game.score = static_cast<std::uint16_t>(game.score + kVictoryBonus);
@@ -99,6 +82,19 @@ void TooManyTanks() {
 
 }  // namespace
 
+bool PalaceVictoryCounts() {
+  if (game.machineGun) {
+    MessageDialog(MachineGunVerdict());
+    if (CurrentEdition() != Edition::KelvoBhc) platform::Halt(0);
+    return false;
+  }
+  if (game.progress == kAllOpened) {
+    InfoPopup(320, 240, CheaterVerdict());
+    platform::Halt(0);
+  }
+  return true;
+}
+
 void PlayUsaMission() {
   Briefing();
   CallToArms();
@@ -107,7 +103,7 @@ void PlayUsaMission() {
 
   if (ReachedBossPhase()) {
     if (AttackPalace()) {
-      if (VictoryCounts()) Celebrate();
+      if (PalaceVictoryCounts()) Celebrate();
       return;
     }
     Crash();

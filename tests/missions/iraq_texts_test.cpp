@@ -1,5 +1,6 @@
-// The Iraq mission's texts in both editions: every line fits where it is drawn, KELVOBHC drops
-// the accents and differs beyond that only on its two lines, and the fixed lines are there.
+// The Iraq mission's texts in the three editions: every line fits where it is drawn, KELVOBHC
+// drops the accents and differs beyond that only on its two lines, KELVOEN says it all in
+// English, and the fixed lines are there.
 #include "missions/iraq_texts.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/graphics.h"
 #include "support/edition.h"
+#include "tests/missions/english_text.h"
 
 namespace {
 
@@ -56,8 +58,10 @@ class IraqTextsTest : public ::testing::Test {
   void TearDown() override { SetEdition(Edition::Kelvo); }
 };
 
+constexpr Edition kEditions[] = {Edition::Kelvo, Edition::KelvoBhc, Edition::KelvoEn};
+
 TEST_F(IraqTextsTest, EveryLineFitsAndHasText) {
-  for (Edition edition : {Edition::Kelvo, Edition::KelvoBhc}) {
+  for (Edition edition : kEditions) {
     SetEdition(edition);
     for (const Placed& placed : AllTexts()) {
       EXPECT_LE(static_cast<int>(placed.text.size()), placed.maxChars) << placed.name;
@@ -116,6 +120,31 @@ TEST_F(IraqTextsTest, TheFixedLines) {
             "a ani naše hrdinná armáda jim nedokázala vzdorovat.");
 }
 
+// Every line in English but the leader's signature, his name in every edition; the fixed lines
+// in their English words at the places of the Czech ones.
+TEST_F(IraqTextsTest, KelvoEnSaysItAllInEnglish) {
+  SetEdition(Edition::Kelvo);
+  const std::vector<Placed> kelvo = AllTexts();
+  SetEdition(Edition::KelvoEn);
+  const std::vector<Placed> english = AllTexts();
+  ASSERT_EQ(kelvo.size(), english.size());
+  for (std::size_t i = 0; i < kelvo.size(); ++i) {
+    if (kelvo[i].name == "letter line 13") {
+      EXPECT_EQ(english[i].text, kelvo[i].text);
+    } else {
+      ExpectEnglish(kelvo[i].name, english[i].text, kelvo[i].text);
+    }
+  }
+  EXPECT_EQ(BomberAimedFirst().Lines[3], std::string(29, ' ') + "THE END");
+  EXPECT_EQ(ShotDownByHelicopter().Lines[4], std::string(28, ' ') + "THE END");
+  const std::string kgb = MachineGunVictory().Lines[4];
+  EXPECT_EQ(kgb.substr(kgb.size() - 21), std::string(18, ' ') + "KGB");
+  EXPECT_NE(kgb[kgb.size() - 22], ' ');
+  EXPECT_EQ(LeaderLetter().at(12).Text, std::string(17, ' ') + "Velkor Bralov");
+  const std::string sixth = IraqBriefingSecondPage().at(5).Text;
+  EXPECT_NE(sixth.find("no more than 10 "), std::string::npos) << sixth;
+}
+
 // The briefing pages run down from (5, 380) in rows of 10 pixels and the letter from (125, 160)
 // in rows of 12, its signature below at (130, 304); the reproach stands at (30, 400) and
 // (25, 412). Every message fills all five lines of its dialog.
@@ -131,7 +160,7 @@ TEST_F(IraqTextsTest, PagesStandWhereTheMissionDrawsThemAndMessagesHaveFiveLines
       {"second page", IraqBriefingSecondPage, 10, 5, 5, 380, 10},
       {"letter", LeaderLetter, 13, 125, 130, 160, 12},
   };
-  for (Edition edition : {Edition::Kelvo, Edition::KelvoBhc}) {
+  for (Edition edition : kEditions) {
     SetEdition(edition);
     for (const Column& c : columns) {
       const StoryPage page = c.page();

@@ -1,6 +1,6 @@
-// The texts of the mission for the USA in both editions: where each page stands, that every line
-// fits the screen at its place, and that KELVOBHC differs from KELVO only by the dropped accents
-// and the few lines that say otherwise.
+// The texts of the mission for the USA in the three editions: where each page stands, that every
+// line fits the screen at its place, that KELVOBHC differs from KELVO only by the dropped accents
+// and the few lines that say otherwise, and that KELVOEN says it all in English.
 #include "missions/usa_texts.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include "platform/codepage.h"
 #include "platform/graphics.h"
 #include "support/edition.h"
+#include "tests/missions/english_text.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ struct PageCase {
   std::function<StoryPage()> page;
   int lines, x, firstY;  // every page runs down in rows of 10 pixels
 };
+
+constexpr Edition kEditions[] = {Edition::Kelvo, Edition::KelvoBhc, Edition::KelvoEn};
 
 const PageCase kPages[] = {
     {"first briefing page", BriefingFirstPage, 10, 2, 375},
@@ -72,7 +75,7 @@ std::vector<std::pair<std::string, std::string>> AllTexts() {
 }
 
 TEST_F(UsaTextsTest, PagesStandWhereTheScreensPutThemAndFitTheScreen) {
-  for (Edition edition : {Edition::Kelvo, Edition::KelvoBhc}) {
+  for (Edition edition : kEditions) {
     SetEdition(edition);
     for (const PageCase& c : kPages) {
       const StoryPage page = c.page();
@@ -92,13 +95,17 @@ TEST_F(UsaTextsTest, PagesStandWhereTheScreensPutThemAndFitTheScreen) {
     EXPECT_EQ(hint[1].X, 110);
     EXPECT_EQ(hint[1].Y, 130);
     for (const PlacedLine& line : hint) EXPECT_LE(line.X + gfx::TextWidth(line.Text), gfx::kWidth);
+    // The call to action in the double size from x 30.
+    gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 2);
+    EXPECT_LE(30 + gfx::TextWidth(CallToAction()), gfx::kWidth);
+    gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
   }
 }
 
 // A message dialog is centred on its longest line: x = 315 − width / 2, and its window is
 // width + 10 wide, so a line fits as long as that window stays on the screen.
 TEST_F(UsaTextsTest, MessagesHaveTheirLineCountsAndFitTheirDialogs) {
-  for (Edition edition : {Edition::Kelvo, Edition::KelvoBhc}) {
+  for (Edition edition : kEditions) {
     SetEdition(edition);
     for (const MessageCase& c : kMessages) {
       const DialogLines message = c.message();
@@ -130,6 +137,30 @@ TEST_F(UsaTextsTest, QuotedLinesAndSignatures) {
   EXPECT_EQ(fbi.substr(fbi.size() - 24), std::string(21, ' ') + "FBI");
   EXPECT_NE(fbi[fbi.size() - 25], ' ');
   EXPECT_EQ(TooManyTanksMessage().Lines[4], std::string(16, ' ') + "THE END");
+}
+
+// Every text in English but the endings' titles, English in every edition, and the unused lines
+// of the messages; the signatures
+// where the Czech ones stand.
+TEST_F(UsaTextsTest, KelvoEnSaysItAllInEnglish) {
+  SetEdition(Edition::Kelvo);
+  const std::vector<std::pair<std::string, std::string>> kelvo = AllTexts();
+  SetEdition(Edition::KelvoEn);
+  const std::vector<std::pair<std::string, std::string>> english = AllTexts();
+  ASSERT_EQ(kelvo.size(), english.size());
+  for (std::size_t i = 0; i < kelvo.size(); ++i) {
+    const std::string& name = kelvo[i].first;
+    if (kelvo[i].second.empty() || name == "The HAPPY END" || name == "THE END" ||
+        name == "too many tanks 5") {
+      EXPECT_EQ(english[i].second, kelvo[i].second) << name;
+    } else {
+      ExpectEnglish(name, english[i].second, kelvo[i].second);
+    }
+  }
+  const std::string fbi = MachineGunVerdict().Lines[4];
+  ASSERT_GT(fbi.size(), 24u);
+  EXPECT_EQ(fbi.substr(fbi.size() - 24), std::string(21, ' ') + "FBI");
+  EXPECT_NE(fbi[fbi.size() - 25], ' ');
 }
 
 // Only the accented letters that the game's font and both editions know.
