@@ -9,12 +9,13 @@
 // The officer's welcome and the shotgun, nine lines at x 5 from y 380, ten pixels apart.
 StoryPage IraqBriefingFirstPage();
 // The palace, the helicopters and the ten tanks, ten lines at x 5 from y 380, ten pixels
-// apart; the sixth ends with "Proto jich nesmí projít víc než 10.".
+// apart; the sixth ends with "Proto jich nesmí projít víc než 10." (in English "no more than
+// 10 may get through.").
 StoryPage IraqBriefingSecondPage();
 
 // The message dialogs, five lines each: the bomber on its way; the bomber that aimed first
-// ("KONEC" on the fourth line); the player shot by a helicopter ("KONEC" on the fifth); the
-// victory won with the machine gun, signed "KGB".
+// ("KONEC", in English "THE END", on the fourth line); the player shot by a helicopter (on the
+// fifth); the victory won with the machine gun, signed "KGB".
 DialogLines BomberWarning();
 DialogLines BomberAimedFirst();
 DialogLines ShotDownByHelicopter();

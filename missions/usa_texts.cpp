@@ -48,7 +48,7 @@ StoryPage BriefingSecondPage() {
        Text("Vaše Apače jsou natankované, vyzbrojené a připravené ke startu.",
             "Your Apaches are fuelled, armed and ready for take-off."),
        Text("Poletíte přímo na Bagdád. Cestou držte předepsanou výšku, rychlost",
-            "You will fly straight to Baghdad. On the way, keep to the set height, speed"),
+            "Fly straight to Baghdad. On the way, keep to the prescribed altitude, speed"),
        Text("i formaci a bez rozkazu se od skupiny nevzdalujte.",
             "and formation, and do not leave the group without orders."),
        Text("Všechny irácké radary a protiletadlové rakety už byly odstraněny,",
@@ -84,16 +84,16 @@ StoryPage PalaceOrders() {
 DialogLines MachineGunVerdict() {
   return {
       5,
-      {Text("Já jsem tě přece varoval!", "I did warn you, didn't I!"),
+      {Text("Já jsem tě přece varoval!", "I did warn you!"),
        Text("Jestli si myslíš, že se s tímhle kulometem dostaneš ještě někam dál,",
-            "If you think this machine gun will get you anywhere further,"),
+            "If you think this machine gun will take you any further,"),
        Text("tak to se šeredně mýlíš.", "you are sorely mistaken."),
        Text("Jiní by za podvod takového rozsahu putovali rovnou do vězení,",
             "Others would go straight to prison for a fraud on this scale,"),
        Text("ale protože jsi to ty...", "but since it is you...") + std::string(21, ' ') + "FBI"}};
 }
 
-std::string CheaterVerdict() { return Text("Končíš, podvodníku.", "You are finished, cheat."); }
+std::string CheaterVerdict() { return Text("Končíš, podvodníku.", "You are finished, cheater."); }
 
 DialogLines HomecomingMessage() {
   return {
@@ -136,14 +136,14 @@ DialogLines TooManyTanksMessage() {
            Text("  průzkumné jednotky příliš mnoho,", " průzkumné jednotky příliš mnoho,",
                 "  our reconnaissance units,"),
            Text("a tak je celá válka předem prohraná.",
-                "and so the whole war is lost before it began."),
+                "and so the whole war was lost from the start."),
            std::string(16, ' ') + "THE END"}};
 }
 
 DialogLines LeverHelp() {
   return {
       2,
-      {Text("Tímhle se ovládá vystřelování sedadla.", "This is what fires the ejector seat."),
+      {Text("Tímhle se ovládá vystřelování sedadla.", "This controls the ejection seat."),
        Text(" (použití doporučují 4 z 5 patologů)", " (recommended by 4 out of 5 pathologists)")}};
 }
 
@@ -188,7 +188,7 @@ StoryPage RescueStory() {
        Text("Za tvé zásluhy v boji ti ale trest zmírnili:",
             "For your merits in battle, though, the sentence was eased:"),
        Text("nebudeš zastřelen.", "you will not be shot."),
-       Text("Pouze tě sežere krokodýl.", "You will just be eaten by a crocodile."),
+       Text("Pouze tě sežere krokodýl.", "You will only be eaten by a crocodile."),
        Text("Rozkaz je rozkaz.", "Orders are orders."),
        Text("Tak hodně štěstí, vojáku.", "So good luck, soldier.")});
 }

@@ -142,7 +142,7 @@ TEST_F(IraqTextsTest, KelvoEnSaysItAllInEnglish) {
   EXPECT_NE(kgb[kgb.size() - 22], ' ');
   EXPECT_EQ(LeaderLetter().at(12).Text, std::string(17, ' ') + "Velkor Bralov");
   const std::string sixth = IraqBriefingSecondPage().at(5).Text;
-  EXPECT_NE(sixth.find("no more than 10 "), std::string::npos) << sixth;
+  EXPECT_TRUE(sixth.ends_with("no more than 10 may get through.")) << sixth;
 }
 
 // The briefing pages run down from (5, 380) in rows of 10 pixels and the letter from (125, 160)
