@@ -29,8 +29,9 @@ function launch() {
   return Browser.launch(chromiumPath(), args);
 }
 
-function newPage(browser) {
-  return browser.newPage(VIEW_WIDTH, VIEW_HEIGHT);
+// A tab of its own, or one beside the tab `beside`, sharing its storage.
+function newPage(browser, beside = null) {
+  return browser.newPage(VIEW_WIDTH, VIEW_HEIGHT, beside);
 }
 
 // ---- the page's screen
