@@ -100,12 +100,19 @@ class Browser {
   }
 
   // A new tab of `width` x `height` CSS pixels at one device pixel each, in a context of its
-  // own: no storage shared with other tabs; or, given a tab, another one beside it, sharing its
-  // storage and service workers as two tabs of one site do.
+  // own, a private window: no storage shared with other tabs. Given a tab, another one beside
+  // it, sharing its storage and service workers as two tabs of one site do; given "profile",
+  // one in the browser's own profile, as a window that is not private.
   async newPage(width, height, beside = null) {
-    const browserContextId = beside ? beside.browserContextId
-                                    : (await this.send("Target.createBrowserContext",
-                                                       { disposeOnDetach: true })).browserContextId;
+    let browserContextId;
+    if (beside === "profile") {
+      browserContextId = undefined;
+    } else if (beside) {
+      browserContextId = beside.browserContextId;
+    } else {
+      ({ browserContextId } = await this.send("Target.createBrowserContext",
+                                              { disposeOnDetach: true }));
+    }
     const { targetId } = await this.send("Target.createTarget",
                                          { url: "about:blank", browserContextId });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });

@@ -29,7 +29,8 @@ function launch() {
   return Browser.launch(chromiumPath(), args);
 }
 
-// A tab of its own, or one beside the tab `beside`, sharing its storage.
+// A tab of its own, one beside the tab `beside`, sharing its storage, or with "profile" one in
+// the browser's profile (not a private window).
 function newPage(browser, beside = null) {
   return browser.newPage(VIEW_WIDTH, VIEW_HEIGHT, beside);
 }
