@@ -62,15 +62,17 @@ function rebuildWorker(folder) {
 // Every cache the page's origin holds: { cache: { name: sha256 } }.
 function caches(page) {
   return page.evaluate(`(async () => {
-    const hex = async (body) => Array.from(new Uint8Array(
-      await crypto.subtle.digest("SHA-256", body)), (b) => b.toString(16).padStart(2, "0")).join("");
+    const hex = async (body) => Array.from(
+      new Uint8Array(await crypto.subtle.digest("SHA-256", body)),
+      (b) => b.toString(16).padStart(2, "0")).join("");
     const all = {};
     for (const name of await caches.keys()) {
       const cache = await caches.open(name);
       all[name] = {};
       for (const request of await cache.keys()) {
         const response = await cache.match(request);
-        all[name][new URL(request.url).pathname.split("/").pop()] = await hex(await response.arrayBuffer());
+        const file = new URL(request.url).pathname.split("/").pop();
+        all[name][file] = await hex(await response.arrayBuffer());
       }
     }
     return all;
@@ -96,7 +98,8 @@ function update(page) {
     const worker = registration.installing || registration.waiting;
     if (!worker) return "none";
     while (worker.state === "installing") {
-      await new Promise((resolve) => worker.addEventListener("statechange", resolve, { once: true }));
+      await new Promise((resolve) => worker.addEventListener("statechange", resolve,
+                                                             { once: true }));
     }
     return worker.state;
   })()`);

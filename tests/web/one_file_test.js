@@ -99,7 +99,8 @@ describe("the one file, put together", () => {
     assert.deepEqual(seen.texts, ["</script><b id='broken'>", "<!--<script>", "</SCRIPT >"]);
     assert.equal(seen.broken, 0);
     assert.equal(seen.colour, "rgb(1, 2, 3)");
-    assert.deepEqual(seen.made, { wasm: [...FIXTURE["game.wasm"]], data: [...FIXTURE["game.data"]] });
+    assert.deepEqual(seen.made, { wasm: [...FIXTURE["game.wasm"]],
+                                  data: [...FIXTURE["game.data"]] });
     assert.equal(seen.icon, `data:image/png;base64,${FIXTURE["icon.png"].toString("base64")}`);
     assert.equal(seen.manifest, 0);
     assert.deepEqual(page.requested, [pathToFileURL(file).href]);
@@ -108,7 +109,9 @@ describe("the one file, put together", () => {
   test("a page that loads what is not its own file cannot become one file", () => {
     for (const name of ["https://example.org/x.js", "/x.js", "../x.js", "missing.js"]) {
       const folder = writeFiles(path.join(scratch, "foreign"), {
-        ...FIXTURE, "index.html": `<html><head></head><body><script src="${name}"></script></body></html>` });
+        ...FIXTURE,
+        "index.html": `<html><head></head><body><script src="${name}"></script></body></html>`,
+      });
       assert.throws(() => inline(folder, "game.js"), name);
     }
   });
