@@ -65,9 +65,12 @@ bool WriteIcons(std::span<const BuiltFile> built, const std::string& dir) {
   std::filesystem::create_directories(dir, ec);
   const platform::Frame square = DrawSquare(built);
   bool written = true;
-  for (int side : kIconSizes)
+  const auto write = [&](int side) {
     written &=
         platform::WritePng(Resample(square, side), dir + "/kelvo-" + std::to_string(side) + ".png");
+  };
+  for (int side : kIconSizes) write(side);
+  for (int side : kPageIconSizes) write(side);
   return written;
 }
 

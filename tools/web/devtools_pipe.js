@@ -100,14 +100,25 @@ class Browser {
   }
 
   // A new tab of `width` x `height` CSS pixels at one device pixel each, in a context of its
-  // own: no storage shared with other tabs.
-  async newPage(width, height) {
-    const { browserContextId } = await this.send("Target.createBrowserContext",
-                                                 { disposeOnDetach: true });
+  // own, a private window: no storage shared with other tabs. Given a tab, another one beside
+  // it, sharing its storage and service workers as two tabs of one site do; given "profile",
+  // one in the browser's own profile, as a window that is not private.
+  async newPage(width, height, beside = null) {
+    let browserContextId;
+    if (beside === "profile") {
+      browserContextId = undefined;
+    } else if (beside) {
+      browserContextId = beside.browserContextId;
+    } else {
+      ({ browserContextId } = await this.send("Target.createBrowserContext",
+                                              { disposeOnDetach: true }));
+    }
     const { targetId } = await this.send("Target.createTarget",
                                          { url: "about:blank", browserContextId });
     const { sessionId } = await this.send("Target.attachToTarget", { targetId, flatten: true });
     const page = new Page(this, sessionId);
+    page.targetId = targetId;
+    page.browserContextId = browserContextId;
     await page.send("Page.enable");
     await page.send("Runtime.enable");
     await page.send("Emulation.setDeviceMetricsOverride",
@@ -147,6 +158,14 @@ class Page {
 
   send(method, params = {}) {
     return this.browser.send(method, params, this.sessionId);
+  }
+
+  // Closes the tab, as a player closes it; its context stays while another tab holds it.
+  async close() {
+    const gone = this.browser.waitForEvent("Target.detachedFromTarget", undefined, 10000,
+                                           (params) => params.sessionId === this.sessionId);
+    await this.browser.send("Target.closeTarget", { targetId: this.targetId });
+    await gone;
   }
 
   // Runs `source` before any script of every document the page loads from now on.

@@ -29,8 +29,10 @@ function launch() {
   return Browser.launch(chromiumPath(), args);
 }
 
-function newPage(browser) {
-  return browser.newPage(VIEW_WIDTH, VIEW_HEIGHT);
+// A tab of its own, one beside the tab `beside`, sharing its storage, or with "profile" one in
+// the browser's profile (not a private window).
+function newPage(browser, beside = null) {
+  return browser.newPage(VIEW_WIDTH, VIEW_HEIGHT, beside);
 }
 
 // ---- the page's screen

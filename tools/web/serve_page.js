@@ -15,6 +15,7 @@ const TYPES = {
   ".wasm": "application/wasm",
   ".data": "application/octet-stream",
   ".png": "image/png",
+  ".webmanifest": "application/manifest+json",
 };
 
 // Open errors that mean there is no such file to serve; any other is the server's own fault.

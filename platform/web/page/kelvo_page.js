@@ -345,6 +345,11 @@
         "current Firefox, Chrome, Edge or Safari, or switch WebAssembly back on.");
     return;
   }
+  // The one-file page carries the module in itself; the served page loads it from beside.
+  if (typeof createKelvo === "function") {
+    showChoice(true);
+    return;
+  }
   for (const button of choiceButtons) button.disabled = true;
   const script = document.createElement("script");
   script.src = "kelvo.js";
