@@ -90,9 +90,10 @@ bool SdlHost::Open() {
     int scale = options_.scale > 0 ? options_.scale : std::max(1, largest);
     if (largest > 0 && scale > largest) {
       std::fprintf(stderr,
-                   "Kelvo: --scale %d does not fit the screen (%dx%d free): the window is %d "
-                   "times 640x480\n",
-                   scale, usable.w, usable.h, largest);
+                   "Kelvo: --scale %d does not fit the screen (%dx%d free): the window is "
+                   "--scale %d, %dx%d\n",
+                   scale, usable.w, usable.h, largest, gfx::kWidth * largest,
+                   gfx::kHeight * largest);
       scale = largest;
     }
     width = gfx::kWidth * scale;
