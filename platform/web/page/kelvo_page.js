@@ -41,8 +41,13 @@
     const height = full ? window.innerHeight
                         : window.innerHeight - stage.getBoundingClientRect().top -
                               (document.querySelector("footer").offsetHeight || 0) - 8;
-    // Whole device pixels, so that the picture's own pixels are the screen's.
-    const w = Math.max(Math.floor(Math.min(width, height * 4 / 3) * ratio / 4) * 4 / ratio, 320);
+    // Whole device pixels; for the integer scaling whole multiples of the screen, so that the
+    // pointer's box is the picture's.
+    const fits = Math.min(width, height * 4 / 3) * ratio;
+    const whole = Math.floor(fits / 640);
+    const w = Math.max((window.kelvoScaling.integer && whole >= 1 ? whole * 640
+                                                                  : Math.floor(fits / 4) * 4) / ratio,
+                       320);
     canvas.style.width = w + "px";
     canvas.style.height = (w * 3 / 4) + "px";
     window.kelvoScaling.laidOut();
