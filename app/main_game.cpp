@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
+#include "platform/window_settings.h"
 #include "replay_script/session_recording.h"
 #include "shell/game_command_line.h"
 #include "shell/game_folders.h"
@@ -70,12 +71,20 @@ int main(int argc, char** argv) {
   config.configDir = found.folders.configDir;
   config.saveDir = found.folders.saveDir;
 
+  // The window starts as the player left it, but for what the command line says.
+  const std::string windowFile = found.folders.configDir + "/" + platform::kWindowSettingsFileName;
+  const platform::WindowSettings remembered =
+      platform::ReadWindowSettings(windowFile).value_or(platform::WindowSettings{});
+  const StartingWindow window = WindowToStart(line, remembered);
   platform::SdlOptions options;
   options.title = KELVO_WINDOW_TITLE;
-  options.fullscreen = line.fullscreen;
-  options.scale = line.scale;
-  options.windowWidth = line.windowWidth;
-  options.windowHeight = line.windowHeight;
+  options.fullscreen = window.fullscreen;
+  options.scale = window.scale;
+  options.windowWidth = window.width;
+  options.windowHeight = window.height;
+  options.scaling = window.scaling;
+  platform::WindowSettings left = remembered;
+  options.leftAs = &left;
   if (recording) {
     options.startTimeOfDayMs = platform::SessionStartTimeOfDayMs();
     const std::string hallOfFame =
@@ -88,6 +97,11 @@ int main(int argc, char** argv) {
     options.journal = &*recording;
   }
   const int code = platform::RunOnSdl(options, config, [] { KelvoMain(Edition::KELVO_EDITION); });
+  // A window the player could not change (SDL never started) leaves the file as it was.
+  if (left != remembered) {
+    if (const std::string fault = platform::WriteWindowSettings(windowFile, left); !fault.empty())
+      std::fprintf(stderr, "%s: the window's size is not kept: %s\n", kProgram, fault.c_str());
+  }
   if (recording && !recording->Fault().empty()) return RecordingFailed(line.recordPath, *recording);
   return code;
 }

@@ -23,19 +23,31 @@ bool WindowSize(std::string_view text, int& width, int& height) {
 // Every option has its letter, so getopt_long's optopt names the option whichever way it was
 // written. The leading '-' hands back each word that is no option, in its place; the ':'
 // tells a missing value from an unknown option and keeps getopt_long's own messages quiet.
-constexpr char kShortOptions[] = "-:fw:s:r:hV";
-constexpr option kLongOptions[] = {{"fullscreen", no_argument, nullptr, 'f'},
-                                   {"window", required_argument, nullptr, 'w'},
-                                   {"scale", required_argument, nullptr, 's'},
-                                   {"record", required_argument, nullptr, 'r'},
-                                   {"help", no_argument, nullptr, 'h'},
-                                   {"version", no_argument, nullptr, 'V'},
-                                   {nullptr, 0, nullptr, 0}};
+constexpr char kShortOptions[] = "-:fw:s:S:r:hV";
+constexpr option kLongOptions[] = {
+    {"fullscreen", no_argument, nullptr, 'f'},   {"window", required_argument, nullptr, 'w'},
+    {"scale", required_argument, nullptr, 's'},  {"scaling", required_argument, nullptr, 'S'},
+    {"record", required_argument, nullptr, 'r'}, {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},      {nullptr, 0, nullptr, 0}};
 
 const char* LongName(int letter) {
   for (const option& o : kLongOptions)
     if (o.name != nullptr && o.val == letter) return o.name;
   return nullptr;
+}
+
+// A long option getopt_long cannot take: one it does not know, or the start of several.
+std::string UnknownLong(std::string_view given) {
+  std::string could;
+  int matches = 0;
+  for (const option& o : kLongOptions) {
+    if (o.name == nullptr || given.size() <= 2 ||
+        !std::string_view(o.name).starts_with(given.substr(2)))
+      continue;
+    could += (matches++ == 0 ? "" : " or ") + std::string("--") + o.name;
+  }
+  if (matches > 1) return std::string(given) + " could be " + could;
+  return "unknown option " + std::string(given);
 }
 
 }  // namespace
@@ -76,6 +88,10 @@ std::string ParseGameCommandLine(const std::vector<std::string>& args, GameComma
         if (!Whole(value, line.scale, 1, kLargestScale))
           return "--scale takes a whole number 1.." + std::to_string(kLargestScale);
         break;
+      case 'S':
+        line.scaling = platform::ScalingNamed(value);
+        if (!line.scaling) return "--scaling takes sharp or integer";
+        break;
       case 'r':
         if (value.empty()) return "--record takes a file name";
         line.recordPath = value;
@@ -91,7 +107,7 @@ std::string ParseGameCommandLine(const std::vector<std::string>& args, GameComma
         if (const char* name = LongName(optopt); name != nullptr)
           return std::string("--") + name + " takes no value";
         if (optopt != 0) return std::string("unknown option -") + static_cast<char>(optopt);
-        return "unknown option " + std::string(word.substr(0, word.find('=')));
+        return UnknownLong(word.substr(0, word.find('=')));
     }
   }
   // The game takes no file names, also after a "--".
@@ -100,18 +116,35 @@ std::string ParseGameCommandLine(const std::vector<std::string>& args, GameComma
   return {};
 }
 
+StartingWindow WindowToStart(const GameCommandLine& line,
+                             const platform::WindowSettings& remembered) {
+  const bool sizeGiven = line.scale > 0 || line.windowWidth > 0;
+  StartingWindow window;
+  window.fullscreen = line.fullscreen || (!sizeGiven && remembered.fullscreen);
+  window.scale = line.scale;
+  window.width = sizeGiven ? line.windowWidth : remembered.width;
+  window.height = sizeGiven ? line.windowHeight : remembered.height;
+  window.scaling = line.scaling.value_or(remembered.scaling);
+  return window;
+}
+
 std::string GameUsage(const std::string& program) {
-  return "usage: " + program +
-         " [--fullscreen] [--window WxH | --scale N] [--record FILE]\n"
+  const std::string under(program.size() + 8, ' ');
+  return "usage: " + program + " [--fullscreen] [--window WxH | --scale N]\n" + under +
+         "[--scaling sharp|integer] [--record FILE]\n"
          "       " +
          program +
          " --help | --version\n"
          "  -f, --fullscreen     start on the whole screen (Alt+Enter switches at any time)\n"
          "  -w, --window WxH     a window of W by H pixels\n"
          "  -s, --scale N        a window of N times 640x480 (default: the largest that fits)\n"
+         "  -S, --scaling MODE   sharp: any size, every pixel of the game the same size (the\n"
+         "                       default); integer: whole multiples only, black borders around\n"
          "  -r, --record FILE    write the session to FILE as a kelvo-replay script\n"
          "  -h, --help           print this and end\n"
          "  -V, --version        print the version and end\n"
          "Short options group (-fs2); a value follows its option as the next word, or after\n"
-         "= for a long one (--scale=2); -- ends the options.\n";
+         "= for a long one (--scale=2); -- ends the options. The window's size, fullscreen\n"
+         "and scaling are kept for the next run (in window.ini beside kelvo.cfg); the options\n"
+         "given win over them. Print Screen saves the screen in ~/Pictures/Kelvo/.\n";
 }

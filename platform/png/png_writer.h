@@ -1,4 +1,4 @@
-// Frames as PNG files, for screenshots and art previews (the game itself links no PNG code).
+// Frames as PNG files: the window's Print Screen, the replay runner's shots, art previews.
 #pragma once
 
 #include <cstdio>

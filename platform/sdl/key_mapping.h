@@ -1,7 +1,7 @@
 // What a key pressed in the window means to the game: the BIOS keystroke it makes, or the
-// window's own Alt+Enter. Printable characters are not made here: they come as text input
-// (so that any keyboard layout gives the right letter) and only keys without text, or keys
-// whose modifiers change their meaning, are mapped.
+// window's own Alt+Enter and Print Screen. Printable characters are not made here: they come as
+// text input (so that any keyboard layout gives the right letter) and only keys without text, or
+// keys whose modifiers change their meaning, are mapped.
 #pragma once
 
 #include <SDL2/SDL_keyboard.h>

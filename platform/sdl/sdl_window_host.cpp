@@ -15,6 +15,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "platform/local_time.h"
+#include "platform/png/screenshot_files.h"
 #include "platform/program_end.h"
 #include "platform/sdl/key_mapping.h"
 #include "platform/sdl/letterbox.h"
@@ -40,6 +41,7 @@ SdlHost::SdlHost(SdlOptions options) : options_(std::move(options)) {}
 
 SdlHost::~SdlHost() {
   if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
@@ -77,19 +79,28 @@ bool SdlHost::Open() {
 
   int width = options_.windowWidth, height = options_.windowHeight;
   if (width <= 0 || height <= 0) {
-    // The largest whole multiple of 640×480 that fits the desktop, at least one.
-    int scale = options_.scale;
+    // The largest whole multiple of 640×480 that fits the desktop, at least one; room is left
+    // for the window's frame and the desktop's panels.
+    int largest = 0;
     SDL_Rect usable;
-    if (scale <= 0) {
-      scale = 1;
-      if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
-        scale =
-            std::max(1, std::min((usable.w - 32) / gfx::kWidth, (usable.h - 64) / gfx::kHeight));
-      }
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      largest =
+          std::max(1, std::min((usable.w - 32) / gfx::kWidth, (usable.h - 64) / gfx::kHeight));
+    }
+    int scale = options_.scale > 0 ? options_.scale : std::max(1, largest);
+    if (largest > 0 && scale > largest) {
+      std::fprintf(stderr,
+                   "Kelvo: --scale %d does not fit the screen (%dx%d free): the window is "
+                   "--scale %d, %dx%d\n",
+                   scale, usable.w, usable.h, largest, gfx::kWidth * largest,
+                   gfx::kHeight * largest);
+      scale = largest;
     }
     width = gfx::kWidth * scale;
     height = gfx::kHeight * scale;
   }
+  windowedWidth_ = width;
+  windowedHeight_ = height;
   Uint32 flags = SDL_WINDOW_RESIZABLE;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -318,6 +329,13 @@ void SdlHost::HandleEvent(const SDL_Event& event) {
           altReleased_ = false;
           pacer_.ReleaseButtons();
           break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (!Fullscreen()) {
+            windowedWidth_ = event.window.data1;
+            windowedHeight_ = event.window.data2;
+          }
+          present_.Redraw();
+          break;
         case SDL_WINDOWEVENT_DISPLAY_CHANGED:
           ReadRefreshRate();
           present_.Redraw();
@@ -363,6 +381,8 @@ void SdlHost::HandleKeyDown(const SDL_KeyboardEvent& key) {
   suppressText_ = mapping.effect != KeyEffect::kNone && (mod & (KMOD_CTRL | KMOD_ALT)) != 0;
   if (mapping.effect == KeyEffect::kToggleFullscreen) {
     if (key.repeat == 0) ToggleFullscreen();
+  } else if (mapping.effect == KeyEffect::kScreenshot) {
+    if (key.repeat == 0) SaveScreen();
   } else if (mapping.effect == KeyEffect::kKeystroke) {
     if (mapping.keystroke == kbd::ExtendedKey(kbd::kAltF4)) {
       altF4Seen_ = true;
@@ -420,14 +440,30 @@ void SdlHost::MovePointer(int windowX, int windowY) {
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
   const double sx = windowW > 0 ? double(outputW) / windowW : 1.0;
   const double sy = windowH > 0 ? double(outputH) / windowH : 1.0;
-  const Point p =
-      OutputToScreen(Letterbox(outputW, outputH), (windowX + 0.5) * sx, (windowY + 0.5) * sy);
+  const Point p = OutputToScreen(PicturePlace(outputW, outputH, options_.scaling),
+                                 (windowX + 0.5) * sx, (windowY + 0.5) * sy);
   pacer_.QueueMove(p.x, p.y);
 }
 
 void SdlHost::ToggleFullscreen() {
   SDL_SetWindowFullscreen(window_, Fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
   present_.Redraw();
+}
+
+void SdlHost::SaveScreen() {
+  // What the window shows is what is saved: the picture it is about to present, at the size
+  // the game draws it.
+  Present();
+  const SavedScreenshot saved = SaveScreenshot(frame_, ScreenshotFolder());
+  if (saved.fault.empty()) {
+    std::fprintf(stderr, "Kelvo: the screen is saved as %s\n", saved.path.c_str());
+  } else {
+    std::fprintf(stderr, "Kelvo: the screen is not saved: %s\n", saved.fault.c_str());
+  }
+}
+
+WindowSettings SdlHost::Settings() const {
+  return {windowedWidth_, windowedHeight_, Fullscreen(), options_.scaling};
 }
 
 void SdlHost::ReadRefreshRate() {
@@ -445,6 +481,38 @@ void SdlHost::PresentIfDue(bool atOnce) {
 }
 
 void SdlHost::Present() {
+  if (!Draw()) return;
+  SDL_RenderPresent(renderer_);
+  presents_.fetch_add(1, std::memory_order_relaxed);
+}
+
+Frame SdlHost::ReadWindow() {
+  if (!Draw()) return {};
+  Frame shown;
+  SDL_GetRendererOutputSize(renderer_, &shown.width, &shown.height);
+  shown.rgb.resize(static_cast<std::size_t>(shown.width) * shown.height);
+  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, shown.rgb.data(),
+                           shown.width * 4) != 0)
+    return {};
+  for (std::uint32_t& pixel : shown.rgb) pixel &= 0xFFFFFF;
+  return shown;
+}
+
+SDL_Texture* SdlHost::Upscaled(const Size& size) {
+  if (upscaled_ != nullptr && upscaledSize_ == size) return upscaled_;
+  if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
+  upscaledSize_ = {};
+  upscaled_ = nullptr;
+  if (!SDL_RenderTargetSupported(renderer_)) return nullptr;
+  upscaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET, size.w,
+                                size.h);
+  if (upscaled_ == nullptr) return nullptr;
+  SDL_SetTextureScaleMode(upscaled_, SDL_ScaleModeLinear);
+  upscaledSize_ = size;
+  return upscaled_;
+}
+
+bool SdlHost::Draw() {
   RenderFrame(frame_, present_.Presenting(WallUs()));
   if (texture_ == nullptr || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
@@ -452,7 +520,7 @@ void SdlHost::Present() {
                                  frame_.width, frame_.height);
     if (texture_ == nullptr) {
       present_.NotDrawn();
-      return;
+      return false;
     }
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     textureWidth_ = frame_.width;
@@ -461,13 +529,26 @@ void SdlHost::Present() {
   SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), frame_.width * 4);
   int outputW = 0, outputH = 0;
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
-  const Rect r = Letterbox(outputW, outputH);
+  const Rect r = FrameRect(PicturePlace(outputW, outputH, options_.scaling), frame_.width,
+                           frame_.height, options_.scaling);
   const SDL_Rect target{r.x, r.y, r.w, r.h};
+  // A size between whole multiples: the frame is drawn at the next whole multiple with sharp
+  // pixels, and that picture smoothly down to the window, so no column of the game's pixels
+  // comes out a window pixel wider than the next (which makes stripes of a fine dither).
+  const Size upscaled = UpscaledSize(r, frame_.width, frame_.height);
+  SDL_Texture* shown = texture_;
+  if (upscaled != Size{r.w, r.h}) {
+    if (SDL_Texture* whole = Upscaled(upscaled);
+        whole != nullptr && SDL_SetRenderTarget(renderer_, whole) == 0) {
+      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_SetRenderTarget(renderer_, nullptr);
+      shown = whole;
+    }
+  }
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, &target);
-  SDL_RenderPresent(renderer_);
-  presents_.fetch_add(1, std::memory_order_relaxed);
+  SDL_RenderCopy(renderer_, shown, nullptr, &target);
+  return true;
 }
 
 }  // namespace platform::sdl
@@ -482,7 +563,9 @@ int RunOnSdl(const SdlOptions& options, MachineConfig config,
   if (!host.Open()) return 1;
   config.host = &host;
   StartRun(config);
-  return RunProgram(program);
+  const int code = RunProgram(program);
+  if (options.leftAs != nullptr) *options.leftAs = host.Settings();
+  return code;
 }
 
 }  // namespace platform

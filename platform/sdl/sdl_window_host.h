@@ -20,6 +20,7 @@
 #include "platform/host/host.h"
 #include "platform/host/present_pacer.h"
 #include "platform/host/rendered_frame.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/speaker_timeline.h"
 #include "platform/sdl/square_wave.h"
@@ -56,6 +57,10 @@ class SdlHost final : public Host, private PacedHost {
   std::uint64_t WallUs() const;
   // Presents the picture now, changed or not.
   void Present();
+  // The window's pixels as the next present would show them, read back from the renderer.
+  Frame ReadWindow();
+  // The window as it is now, as the next run should start it.
+  WindowSettings Settings() const;
   // Frames presented so far; readable from any thread (the benchmarks watch it).
   std::uint64_t Presents() const { return presents_.load(std::memory_order_relaxed); }
   // Times the game thread woke from a wait.
@@ -96,6 +101,14 @@ class SdlHost final : public Host, private PacedHost {
   void QueueClose();
   void Settle();
   void ToggleFullscreen();
+  // Print Screen: the picture as shown goes into the pictures folder.
+  void SaveScreen();
+  // Draws the frame into the renderer's output, scaled as the options say; false when it
+  // cannot.
+  bool Draw();
+  // The frame drawn at whole multiples, before the smooth step down; null without render
+  // targets.
+  SDL_Texture* Upscaled(const Size& size);
   void ReadRefreshRate();
   // SDL's time stamp of an event in microseconds: its milliseconds wrap after 49 days.
   static std::uint64_t EventUs(Uint32 timestampMs);
@@ -114,6 +127,9 @@ class SdlHost final : public Host, private PacedHost {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Texture* upscaled_ = nullptr;
+  Size upscaledSize_;
+  int windowedWidth_ = 0, windowedHeight_ = 0;  // the size out of fullscreen
   const char* rendererName_ = "";
   int textureWidth_ = 0, textureHeight_ = 0;
   Frame frame_;

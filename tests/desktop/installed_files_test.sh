@@ -49,10 +49,11 @@ done <<<"$options"
 for heading in KEYS FILES 'EXIT STATUS' ENVIRONMENT; do
   echo "$game_page" | grep -qx "$heading" || fail "kelvo's page has no $heading"
 done
-for key in 'any key' Alt+Enter Space Left Up F1 F5 Alt+J Alt+F4; do
+for key in 'any key' Alt+Enter 'Print Screen' Space Left Up F1 F5 Alt+J Alt+F4; do
   echo "$game_page" | section KEYS | grep -q "^ *$key" || fail "kelvo's page has no key $key"
 done
 for file in /usr/share/kelvo/ '$XDG_CONFIG_HOME/kelvo/kelvo.cfg' \
+            '$XDG_CONFIG_HOME/kelvo/window.ini' '$XDG_PICTURES_DIR/Kelvo/' '~/Pictures/Kelvo/' \
             '$XDG_DATA_HOME/kelvo/Hiscores.dat' '~/.config/kelvo/' '~/.local/share/kelvo/'; do
   echo "$game_page" | section FILES | grep -qF -- "$file" || fail "kelvo's page has no $file"
 done
@@ -125,14 +126,18 @@ while IFS='|' read -r line expected; do
 done <<'EOF'
 kelvo --rec|--record
 kelvo --f|--fullscreen
-kelvo -|--fullscreen --help --record --scale --version --window
+kelvo -|--fullscreen --help --record --scale --scaling --version --window
 kelvo --record s|script.txt session.txt shots
 kelvo --record=s|script.txt session.txt shots
 kelvo -f -r sc|script.txt
 kelvo --scale 1|1 10 11 12 13 14 15 16
 kelvo -s 9|9
 kelvo --window=1|1280x960 1920x1440
-kelvo --fullscreen --|--fullscreen --help --record --scale --version --window
+kelvo --fullscreen --|--fullscreen --help --record --scale --scaling --version --window
+kelvo --scaling |integer sharp
+kelvo -S i|integer
+kelvo --scaling=s|sharp
+kelvo --sc|--scale --scaling
 kelvo -- -|
 kelvo s|
 kelvobhc --ver|--version

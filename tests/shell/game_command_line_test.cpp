@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,7 @@ TEST(GameCommandLine, ShortFormsGroupAndTakeTheirValues) {
       {{"-hV"}, false, true, true, 0, 0, 0, ""},
       {{"-fw800x600", "-rs.txt"}, true, false, false, 0, 800, 600, "s.txt"},
       {{"-fr", "-s"}, true, false, false, 0, 0, 0, "-s"},
-      {{"--full", "--sc=4"}, true, false, false, 4, 0, 0, ""},
+      {{"--full", "--scale=4"}, true, false, false, 4, 0, 0, ""},
       {{"--record", "--fullscreen"}, false, false, false, 0, 0, 0, "--fullscreen"},
       {{"-V", "--"}, false, false, true, 0, 0, 0, ""},
   };
@@ -85,6 +86,13 @@ TEST(GameCommandLine, BadInputIsNamed) {
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
       {{"--full=yes"}, "--fullscreen takes no value"},
       {{"--bogus=3"}, "unknown option --bogus"},
+      {{"--scaling", "smooth"}, "--scaling takes sharp or integer"},
+      {{"-S", "Sharp"}, "--scaling takes sharp or integer"},
+      {{"--scaling"}, "--scaling needs a value"},
+      {{"-fS"}, "-S needs a value"},
+      // Two options start with "sc".
+      {{"--sc=4"}, "--sc could be --scale or --scaling"},
+      {{"--scal", "2"}, "--scal could be --scale or --scaling"},
       {{"-x"}, "unknown option -x"},
       {{"-fx"}, "unknown option -x"},
       {{"-"}, "unknown option -"},
@@ -108,9 +116,56 @@ TEST(GameCommandLine, BadInputIsNamed) {
 TEST(GameCommandLine, UsageNamesTheProgramAndEveryOption) {
   const std::string usage = GameUsage("kelvobhc");
   EXPECT_EQ(usage.rfind("usage: kelvobhc ", 0), 0u);
-  for (const char* option : {"-f, --fullscreen", "-w, --window WxH", "-s, --scale N",
-                             "-r, --record FILE", "-h, --help", "-V, --version"})
+  for (const char* option :
+       {"-f, --fullscreen", "-w, --window WxH", "-s, --scale N", "-S, --scaling MODE",
+        "-r, --record FILE", "-h, --help", "-V, --version"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+// The scaling in each spelling; without it the window scales as the player left it.
+TEST(GameCommandLine, ScalingIsSharpOrInteger) {
+  using platform::Scaling;
+  const struct {
+    Args args;
+    std::optional<Scaling> scaling;
+  } cases[] = {
+      {{"--scaling", "integer"}, Scaling::kInteger}, {{"--scaling=sharp"}, Scaling::kSharp},
+      {{"--scali=integer"}, Scaling::kInteger},      {{"-fSinteger"}, Scaling::kInteger},
+      {{"-S", "sharp", "-s2"}, Scaling::kSharp},     {{"-f"}, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    GameCommandLine line;
+    ASSERT_EQ(ParseGameCommandLine(c.args, line), "") << c.args.front();
+    EXPECT_EQ(line.scaling, c.scaling) << c.args.front();
+  }
+}
+
+// The window a run starts with: the command line's choices win, and what they leave open comes
+// from the window the player left last time (a damaged file reads as none, the defaults).
+TEST(GameCommandLine, TheCommandLineWinsOverTheRememberedWindow) {
+  using platform::Scaling;
+  const platform::WindowSettings left{1000, 750, true, Scaling::kInteger};
+  const platform::WindowSettings none;
+  const struct {
+    Args args;
+    platform::WindowSettings remembered;
+    StartingWindow expected;
+  } cases[] = {
+      {{}, left, {true, 0, 1000, 750, Scaling::kInteger}},
+      {{}, none, {false, 0, 0, 0, Scaling::kSharp}},
+      {{"--scaling=sharp"}, left, {true, 0, 1000, 750, Scaling::kSharp}},
+      // A size asks for a window of that size, not the remembered fullscreen.
+      {{"--scale", "2"}, left, {false, 2, 0, 0, Scaling::kInteger}},
+      {{"-w", "800x600"}, left, {false, 0, 800, 600, Scaling::kInteger}},
+      {{"-f", "-w", "800x600"}, left, {true, 0, 800, 600, Scaling::kInteger}},
+      {{"-f"}, none, {true, 0, 0, 0, Scaling::kSharp}},
+  };
+  for (const auto& c : cases) {
+    GameCommandLine line;
+    ASSERT_EQ(ParseGameCommandLine(c.args, line), "");
+    EXPECT_EQ(WindowToStart(line, c.remembered), c.expected)
+        << (c.args.empty() ? "no options" : c.args.front());
+  }
 }
 
 // getopt_long keeps its place between calls; each parse starts from the first word again.

@@ -379,3 +379,128 @@ describe("a browser that lacks something", () => {
     }));
   });
 });
+
+// ---- the screen as the player sees it
+
+// Brightness as the eye weighs the three colours.
+const brightness = (r, g, b) => 0.299 * r + 0.587 * g + 0.114 * b;
+
+// The rows of the shown picture (device pixels) that screen row `row` covers, and that screen
+// row itself, each as brightness per pixel.
+function pictureRows(page, row) {
+  return page.evaluate(`(() => {
+    const light = (d, i) => 0.299 * d[i] + 0.587 * d[i + 1] + 0.114 * d[i + 2];
+    const shown = document.getElementById("shown");
+    const screen = document.getElementById("screen");
+    const scale = shown.width / screen.width;
+    const top = Math.floor(${row} * scale), bottom = Math.ceil((${row} + 1) * scale);
+    const rows = [];
+    const picture = shown.getContext("2d").getImageData(0, top, shown.width, bottom - top).data;
+    for (let y = 0; y < bottom - top; ++y) {
+      rows.push(Array.from({ length: shown.width }, (_, x) => light(picture, (y * shown.width + x) * 4)));
+    }
+    const own = screen.getContext("2d").getImageData(0, ${row}, screen.width, 1).data;
+    return { width: shown.width, height: shown.height, rows,
+             screen: Array.from({ length: screen.width }, (_, x) => light(own, x * 4)) };
+  })()`);
+}
+
+// How evenly the picture shows a row of the sand's dither, as the drift of its yellow from
+// where the screen puts it, in device pixels, as the window's test measures it: summed along
+// the row of the most contrast and compared with the screen's row scaled exactly, the drift's
+// spread over any 16 of the screen's pixels. Equal columns keep it a fraction of a pixel; a
+// column a device pixel wider than the next makes it 2 and more.
+function drift({ width, rows, screen }) {
+  const scale = width / screen.length;
+  const black = Math.min(...screen), yellow = Math.max(...screen);
+  const share = screen.map((v) => (v - black) / Math.max(1, yellow - black));
+  let row = rows[0], contrast = -1;
+  for (const candidate of rows) {
+    const spread = Math.max(...candidate) - Math.min(...candidate);
+    if (spread > contrast) [row, contrast] = [candidate, spread];
+  }
+  const least = Math.min(...row), most = Math.max(...row);
+  const exact = (u) => {
+    let sum = 0;
+    for (let k = 0; k < Math.floor(u); ++k) sum += share[k];
+    return (sum + share[Math.floor(u)] * (u - Math.floor(u))) * scale;
+  };
+  const drifts = [];
+  let sum = 0;
+  for (let x = 0; x < width; ++x) {
+    sum += (row[x] - least) / Math.max(1, most - least);
+    drifts.push(sum - exact(Math.min((x + 1) / scale, screen.length - 1e-9)));
+  }
+  const stretch = Math.floor(16 * scale);
+  let widest = 0;
+  for (let x = 0; x + stretch <= drifts.length; ++x) {
+    const part = drifts.slice(x, x + stretch);
+    widest = Math.max(widest, Math.max(...part) - Math.min(...part));
+  }
+  return widest;
+}
+
+// The whole shown picture, as { width, height, rgb } for a PNG to look at.
+async function shownPicture(page) {
+  const data = await page.evaluate(`(() => {
+    const shown = document.getElementById("shown");
+    const image = shown.getContext("2d").getImageData(0, 0, shown.width, shown.height).data;
+    const rgb = new Uint8Array(shown.width * shown.height * 3);
+    for (let i = 0, j = 0; i < image.length; i += 4) {
+      rgb[j++] = image[i]; rgb[j++] = image[i + 1]; rgb[j++] = image[i + 2];
+    }
+    let text = "";
+    for (let i = 0; i < rgb.length; i += 0x8000) {
+      text += String.fromCharCode.apply(null, rgb.subarray(i, i + 0x8000));
+    }
+    return { width: shown.width, height: shown.height, rgb: btoa(text) };
+  })()`);
+  return { width: data.width, height: data.height, rgb: Buffer.from(data.rgb, "base64") };
+}
+
+describe("the screen as the player sees it", () => {
+  // Print Screen in the menu downloads the screen as the game draws it, numbered on; the game
+  // never sees the key.
+  test("Print Screen saves the screen as a PNG download", { timeout: 60000 }, async () => {
+    const downloads = fs.mkdtempSync(path.join(shots, "downloads-"));
+    const page = await driver.newPage(browser);
+    const { targetInfo } = await page.send("Target.getTargetInfo");
+    await browser.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads,
+                                                       browserContextId: targetInfo.browserContextId });
+    await page.addScriptBeforeLoad(
+      "globalThis.given = []; globalThis.kelvoKeyGiven = (char, scan) => given.push([char, scan]);");
+    await playToMenu(page, { name: "print-screen", title: desktop.title, menu: desktop.menu });
+    const before = await page.evaluate("given.length");
+    for (const name of ["kelvo-0001.png", "kelvo-0002.png"]) {
+      await page.key("PrintScreen", "PrintScreen", "", 44);
+      const file = path.join(downloads, name);
+      const deadline = Date.now() + 10000;
+      while (!fs.existsSync(file) && Date.now() < deadline) await driver.sleep(100);
+      assert.ok(fs.existsSync(file), `no ${name} among ${fs.readdirSync(downloads)}`);
+      await driver.sleep(200);
+      const saved = driver.readPng(file);
+      assert.equal(saved.width, 640);
+      assert.equal(saved.height, 480);
+      assert.equal(driver.difference(saved, desktop.menu).count, 0, `${name} is not the menu`);
+    }
+    assert.equal(await page.evaluate("given.length"), before, "the game saw Print Screen");
+  });
+
+  // The menu's sand at 1.25, 2.25 and 3 device pixels to the screen's pixel: no stripes. The
+  // canvas stretched by CSS alone, with nearest-neighbour, makes the drift 2 and more.
+  test("the sand's dither shows no stripes at any size", { timeout: 90000 }, async () => {
+    const page = await driver.newPage(browser);
+    await playToMenu(page, { name: "scaling", title: desktop.title, menu: desktop.menu });
+    for (const scale of [1.25, 2.25, 3]) {
+      const width = 640 * scale;
+      await page.send("Emulation.setDeviceMetricsOverride",
+                      { width, height: 480 * scale + 600, deviceScaleFactor: 1, mobile: false });
+      await page.waitFor(`document.getElementById("shown").width === ${width}`, 5000,
+                         `laid the picture out ${width} pixels wide`);
+      driver.writePng(path.join(shots, `page-scaled-${scale}.png`), await shownPicture(page));
+      const spread = drift(await pictureRows(page, 280));
+      console.log(`# sand at ${scale}: drift ${spread.toFixed(3)}`);
+      assert.ok(spread < 0.5, `the sand at ${scale} drifts by ${spread.toFixed(3)} pixels`);
+    }
+  });
+});

@@ -33,8 +33,7 @@
     messages.appendChild(p);
   }
 
-  // ---- layout: the 4:3 picture as large as fits, in whole device pixels per screen pixel
-  // while that still fills at least the screen's size, and sharp either way.
+  // ---- layout: the 4:3 picture as large as fits (sharp_scaling.js keeps it sharp at any size).
   function layout() {
     const full = document.fullscreenElement === stage;
     const ratio = window.devicePixelRatio || 1;
@@ -42,12 +41,16 @@
     const height = full ? window.innerHeight
                         : window.innerHeight - stage.getBoundingClientRect().top -
                               (document.querySelector("footer").offsetHeight || 0) - 8;
-    let w = Math.min(width, height * 4 / 3);
-    const whole = Math.floor(w * ratio / 640);
-    if (!full && whole >= 1) w = whole * 640 / ratio;
-    w = Math.max(w, 320);
+    // Whole device pixels; for the integer scaling whole multiples of the screen, so that the
+    // pointer's box is the picture's.
+    const fits = Math.min(width, height * 4 / 3) * ratio;
+    const whole = Math.floor(fits / 640);
+    const w = Math.max((window.kelvoScaling.integer && whole >= 1 ? whole * 640
+                                                                  : Math.floor(fits / 4) * 4) / ratio,
+                       320);
     canvas.style.width = w + "px";
     canvas.style.height = (w * 3 / 4) + "px";
+    window.kelvoScaling.laidOut();
   }
   window.addEventListener("resize", layout);
   document.addEventListener("fullscreenchange", layout);
@@ -195,6 +198,7 @@
           if (!self.image) self.image = context.createImageData(width, height);
           self.image.data.set(rgba);
           context.putImageData(self.image, 0, 0);
+          window.kelvoScaling.drawn();
         },
         speaker: (hz) => {
           speaker.hz = hz;

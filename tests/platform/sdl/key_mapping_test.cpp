@@ -16,6 +16,7 @@ KeyMapping Char(std::uint8_t code) { return {KeyEffect::kKeystroke, kbd::CharKey
 KeyMapping Ext(std::uint8_t scan) { return {KeyEffect::kKeystroke, kbd::ExtendedKey(scan)}; }
 const KeyMapping kText{};  // left to the text input that follows
 const KeyMapping kFullscreen{KeyEffect::kToggleFullscreen, {}};
+const KeyMapping kScreenshot{KeyEffect::kScreenshot, {}};
 
 // Modifier sets, as SDL reports the keys held.
 constexpr std::uint16_t kNone = KMOD_NONE;
@@ -88,6 +89,8 @@ TEST(KeyMappingTest, KeysBecomeTheBiosKeystrokes) {
       {"Alt+1", SDLK_1, SDL_SCANCODE_1, KMOD_LALT, Ext(120)},
       {"Alt+0", SDLK_0, SDL_SCANCODE_0, KMOD_LALT, Ext(129)},
       {"Alt+Enter", SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT, kFullscreen},
+      {"Print Screen", SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, KMOD_NONE, kScreenshot},
+      {"Ctrl+Print Screen", SDLK_PRINTSCREEN, SDL_SCANCODE_PRINTSCREEN, KMOD_LCTRL, kScreenshot},
       {"AltGr+q types text", SDLK_q, SDL_SCANCODE_Q, KMOD_RALT, kText},
       {"Ctrl+Alt+e is AltGr and types text", SDLK_e, SDL_SCANCODE_E, KMOD_LCTRL | KMOD_LALT, kText},
       {"Alt alone", SDLK_LALT, SDL_SCANCODE_LALT, KMOD_LALT, kText},

@@ -257,6 +257,40 @@ TEST_F(SdlHostTest, AltEnterTogglesFullscreen) {
   EXPECT_EQ(Run(body), 0);
 }
 
+// The run leaves the window described as the next run should start it: the size it had out of
+// fullscreen, fullscreen as the player last switched it, the scaling.
+TEST_F(SdlHostTest, TheWindowIsLeftAsThePlayerLeftIt) {
+  WindowSettings left;
+  SdlOptions options;
+  options.windowWidth = 800;
+  options.windowHeight = 600;
+  options.scaling = Scaling::kInteger;
+  options.leftAs = &left;
+  EXPECT_EQ(RunOnSdl(options, {},
+                     [] {
+                       PushKey(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
+                       snd::Delay(2);
+                     }),
+            0);
+  EXPECT_EQ(left, (WindowSettings{800, 600, true, Scaling::kInteger}));
+}
+
+// A scale larger than the screen (the dummy driver's is 1024×768) gives the largest window that
+// fits, and says so.
+TEST_F(SdlHostTest, AScaleLargerThanTheScreenIsTheLargestThatFits) {
+  WindowSettings left;
+  SdlOptions options;
+  options.scale = 3;
+  options.leftAs = &left;
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(RunOnSdl(options, {}, [] {}), 0);
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(left.width, 640);
+  EXPECT_EQ(left.height, 480);
+  EXPECT_NE(said.find("--scale 3 does not fit the screen"), std::string::npos) << said;
+  EXPECT_NE(said.find("the window is --scale 1, 640x480\n"), std::string::npos) << said;
+}
+
 // The window is 640×480 under the dummy driver, so window and screen positions agree. Input
 // reaches the game at the next whole millisecond of game time, so each look first lets one
 // pass.
