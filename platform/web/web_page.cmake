@@ -37,6 +37,7 @@ target_link_options(kelvo-page PRIVATE
   -lidbfs.js
   "SHELL:--preload-file ${game_files}@/kelvo"
   "SHELL:--exclude-file */kelvo" "SHELL:--exclude-file */kelvobhc"
+  "SHELL:--exclude-file */kelvoen"
   "SHELL:--exclude-file */uninstall" "SHELL:--exclude-file */Hiscores.dat")
 file(GLOB game_file_list CONFIGURE_DEPENDS ${game_files}/*)
 set_property(TARGET kelvo-page APPEND PROPERTY LINK_DEPENDS ${game_file_list})
