@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "support/edition.h"
 #include "support/io_check.h"
 #include "support/picture_kinds.h"
 #include "support/text_boxes.h"
@@ -26,7 +27,8 @@ void ShowPicture(std::string_view fileName) {
   CheckError();
   if (LastError != 0) {
     TextBox(20, static_cast<std::int16_t>(kind->top + 10), 7, 0,
-            "Soubor s obrazkem " + name + " nebyl nalezen nebo nejde otevrit.");
+            Text("Soubor s obrazkem ", "The picture file ") + name +
+                Text(" nebyl nalezen nebo nejde otevrit.", " was not found or cannot be opened."));
     WaitForRelease();
     WaitForInput();
     return;

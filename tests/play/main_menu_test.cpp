@@ -333,7 +333,7 @@ TEST_F(MainMenuTest, ManualPagesTurnBothWaysAndAKeyReturnsToTheMenu) {
 // A new player starts the Iraq mission and leaves it at once; the run goes on to the hall of
 // fame, where the typed name takes the first place.
 TEST_F(MainMenuTest, IraqButtonLeadsToTheHallOfFameWhereTheNameIsStored) {
-  for (const char* edition : {"kelvo", "kelvobhc"}) {
+  for (const char* edition : {"kelvo", "kelvobhc", "kelvoen"}) {
     UseEdition(edition);
     std::filesystem::remove(HallOfFameFile());
     std::filesystem::remove(ProgressFile());
