@@ -1,6 +1,8 @@
 #include "sprites/picture.h"
 
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
@@ -11,8 +13,30 @@
 #include "support/text_boxes.h"
 #include "toolkit/mouse.h"
 
+namespace {
+
+// The pictures that hold words, and the English edition's own drawing of each.
+struct EnglishPicture {
+  std::string_view shared;  // in small letters
+  std::string_view english;
+};
+constexpr EnglishPicture kEnglishPictures[] = {{"usa1.oud", "USA1en.oud"},
+                                               {"usa2.oud", "usa2en.oud"}};
+
+std::string EditionsPicture(std::string name) {
+  if (CurrentEdition() != Edition::KelvoEn) return name;
+  std::string small = name;
+  for (char& c : small) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const EnglishPicture& picture : kEnglishPictures) {
+    if (small == picture.shared) return std::string(picture.english);
+  }
+  return name;
+}
+
+}  // namespace
+
 void ShowPicture(std::string_view fileName) {
-  const std::string name = CutFileName(fileName);
+  const std::string name = EditionsPicture(CutFileName(fileName));
   const FileNameParts parts = SplitFileName(name);
   if (parts.extension == ".obr") {
     const std::string stem = parts.directory + parts.base;
