@@ -219,6 +219,26 @@ TEST_F(StartupCheckTest, LogoScreenPlaysItsTonesAndScrollsOff) {
   EXPECT_EQ(con::CurrentTextColor(), 7);
 }
 
+// The closing line, typed whole, centred on the screen's 40th column in each language.
+TEST_F(StartupCheckTest, TheClosingLineIsCentredInEachEdition) {
+  const struct {
+    Edition edition;
+    std::string line;
+  } cases[] = {{Edition::Kelvo, "Pripravte si mys, nepritel uz je na ceste..."},
+               {Edition::KelvoEn, "Get your mouse ready, the enemy is on the way..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetEdition(c.edition);
+    std::string row;
+    host.At(host.NowUs() + 5'000'000, [&] { row = Row(17); });
+    ASSERT_EQ(Check(false, false, true), -1);
+    const std::size_t start = row.find_first_not_of(' ');
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(row.substr(start), c.line);
+    EXPECT_EQ(start + c.line.size() / 2, 40u);
+  }
+}
+
 TEST_F(StartupCheckTest, LogoWithSoundOffKeepsItsTimingInSilence) {
   soundOn = false;
   ASSERT_EQ(Check(false, false, true), -1);
