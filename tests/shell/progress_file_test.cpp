@@ -167,10 +167,9 @@ TEST_F(TamperWarning, MouseButtonEndsItAsWellInEachEditionsWords) {
   const struct {
     const char* edition;
     std::string row11, row13, row20;
-  } cases[] = {{"kelvobhc", "Ja vam dam podvadet, chatro mizerna!", "Dohrano = NIC",
-                "HO.  HO.  HO."},
-               {"kelvoen", "I'll teach you to cheat, you rabble!", "Won = NOTHING",
-                "HA.  HA.  HA."}};
+  } cases[] = {
+      {"kelvobhc", "Ja vam dam podvadet, chatro mizerna!", "Dohrano = NIC", "HO.  HO.  HO."},
+      {"kelvoen", "I'll teach you to cheat, you rabble!", "Won = NOTHING", "HA.  HA.  HA."}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.edition);
     UseEdition(c.edition);
