@@ -173,7 +173,9 @@ TEST_F(StartupCheckTest, InEnglishTheReportAsksYesOrNoAndYGoesOn) {
     EXPECT_EQ(Row(8), " Do you still want to start this program? (Y/N)");
     EXPECT_EQ(code, c.goesOn ? -1 : 0);
     EXPECT_EQ(gfx::InGraphicsMode(), c.goesOn);
-    if (!c.goesOn) EXPECT_EQ(Row(9), " The program was stopped.");
+    if (!c.goesOn) {
+      EXPECT_EQ(Row(9), " The program was stopped.");
+    }
   }
 }
 
