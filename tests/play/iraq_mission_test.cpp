@@ -170,6 +170,9 @@ TEST_F(IraqMissionTest, TheBomberBroughtDown) {
       {"a key in wave 4", "kelvo", ProgressLines(15, 1, 0), kToMenu,
        "bot on\nuntil activeSlots=4\nwait 5000\nkey x\nuntil battleLoop=none\n" + kWarningRead, won,
        5500, Seen::Letter, 34, WrittenProgress(15, 1, 1), true},
+      {"a key in wave 4", "kelvoen", ProgressLines(15, 1, 0), kToMenu,
+       "bot on\nuntil activeSlots=4\nwait 5000\nkey x\nuntil battleLoop=none\n" + kWarningRead, won,
+       5500, Seen::Letter, 34, WrittenProgress(15, 1, 1), true},
   };
   for (const Outcome& o : outcomes) Play(o);
 }
@@ -204,6 +207,10 @@ TEST_F(IraqMissionTest, TheDefeatsAndTheBrokenOffBattle) {
        "bot on\nuntil activeSlots=4\nbot off\nuntil playerDown=true\nuntil battleLoop=none\n" +
            kWarningRead,
        kThreeEnginesThenFired + kHallOfFame, 9800, Seen::Message, 9, "", true},
+      {"shot down in wave 4", "kelvoen", kept, kToMenu,
+       "bot on\nuntil activeSlots=4\nbot off\nuntil playerDown=true\nuntil battleLoop=none\n" +
+           kWarningRead,
+       kThreeEnginesThenFired + kHallOfFame, 9800, Seen::Message, 9, "", true},
       {"too many tanks", "kelvo", kept, kToMenu,
        "bot helicopters\nuntil tanksPassed=11\nbot off\nuntil battleLoop=none\n",
        "wait 300\nclick left\n" + kHallOfFame, 100, Seen::Tanks, 0, "", true},
@@ -227,6 +234,9 @@ TEST_F(IraqMissionTest, TheDefeatsAndTheBrokenOffBattle) {
        "bot on\nuntil activeSlots=2\nbot off\nkey x\nuntil battleLoop=none\n", kHallOfFame, 500,
        Seen::HallOfFame, 0, "", true},
       {"a key in wave 3", "kelvo", kept, kToMenu,
+       "bot on\nuntil activeSlots=3\nbot off\nkey x\nuntil battleLoop=none\n", kHallOfFame, 500,
+       Seen::HallOfFame, 0, "", true},
+      {"a key in wave 3", "kelvoen", kept, kToMenu,
        "bot on\nuntil activeSlots=3\nbot off\nkey x\nuntil battleLoop=none\n", kHallOfFame, 500,
        Seen::HallOfFame, 0, "", true},
   };
