@@ -115,12 +115,16 @@ TEST_F(InputDialogTest, TheEnglishDialogKeepsItsButtonsAndExplains) {
   for (int x = 361; x < 394; ++x) ink += At(*shown, x, 249) == 0 || At(*shown, x, 252) == 0;
   EXPECT_GT(ink, 4);  // "Back" in black
   // "confirms the text typed", 23 characters: 214 by 26 around (320, 250).
+  EXPECT_NE(At(*confirmHelp, 212, 237), 14);
   EXPECT_EQ(At(*confirmHelp, 213, 237), 14);
   EXPECT_EQ(At(*confirmHelp, 427, 263), 14);
+  EXPECT_NE(At(*confirmHelp, 428, 263), 14);
   EXPECT_EQ(At(*confirmHelp, 219, 242), 6);
   // "cancels the typing", 18 characters: 174 by 26 around (370, 250).
+  EXPECT_NE(At(*cancelHelp, 282, 237), 14);
   EXPECT_EQ(At(*cancelHelp, 283, 237), 14);
   EXPECT_EQ(At(*cancelHelp, 457, 263), 14);
+  EXPECT_NE(At(*cancelHelp, 458, 263), 14);
   EXPECT_EQ(At(*cancelHelp, 289, 242), 6);
 }
 
