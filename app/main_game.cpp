@@ -1,5 +1,5 @@
-// The programs KELVO (Czech texts in code page 852) and KELVOBHC (plain ASCII): one source,
-// built once for each edition.
+// The programs KELVO (Czech texts in code page 852), KELVOBHC (the Czech in plain ASCII) and
+// KELVOEN (English): one source, built once for each edition.
 #include <cstdio>
 #include <optional>
 #include <string>

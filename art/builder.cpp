@@ -81,13 +81,15 @@ std::string ReadmeText() {
       "    osm odstrelovacu v oknech palace,\r\n"
       "  - souboj vudcu: dva vudci si pres kopec hazi granaty ve vetru.\r\n"
       "\r\n"
-      "Spusteni: kelvo (texty s diakritikou) nebo kelvobhc (texty bez diakritiky).\r\n"
+      "Spusteni: kelvo (texty s diakritikou), kelvobhc (texty bez diakritiky)\r\n"
+      "nebo kelvoen (texty v anglictine).\r\n"
       "Odinstalace: uninstall (smaze soubor s postupem ve hre).\r\n"
       "Hra se sklada z mnoha malych souboru; poskozeni kterehokoli z nich ji\r\n"
       "vyradi z provozu. Vsechny patri do jednoho adresare:\r\n"
       "\r\n"
       "kelvo          hra, texty s diakritikou (kodova stranka 852)\r\n"
       "kelvobhc       hra, texty bez diakritiky\r\n"
+      "kelvoen        hra, texty v anglictine\r\n"
       "uninstall      odinstalace: smaze soubor s postupem ve hre\r\n"
       "EGAVGA.BGI     graficky ovladac (VGA 640x480, 16 barev)\r\n"
       "README.TXT     tento soubor\r\n"
@@ -107,7 +109,8 @@ std::string ReadmeText() {
 
 bool WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 

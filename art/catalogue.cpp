@@ -49,8 +49,7 @@ constexpr ArtFile kFiles[] = {
      "mise za Irak: tanky ve meste"},
     {"usaintro.ouu", 0, 181, Backdrop::kBattlefield, DrawHelicopterBase,
      "mise za USA: zakladna vrtulniku za svitani"},
-    {"apaczs.ouu", 0, 181, Backdrop::kBattlefield, DrawApacheSide,
-     "mise za USA: Apache z boku"},
+    {"apaczs.ouu", 0, 181, Backdrop::kBattlefield, DrawApacheSide, "mise za USA: Apache z boku"},
     {"USA1.oud", 0, 370, Backdrop::kBattlefield, DrawCockpit, "mise za USA: kokpit"},
     {"Bagdad3.oud", 0, 370, Backdrop::kBattlefield, DrawCheeringCity,
      "mise za USA: jasajici mesto"},
@@ -58,6 +57,10 @@ constexpr ArtFile kFiles[] = {
      "mise za USA: poskozeny kokpit s pakou katapultu"},
     {"vrak.ouu", 0, 181, Backdrop::kBattlefield, DrawWreck, "mise za USA: vrak v pousti"},
     {"dmintro.ouu", 0, 181, Backdrop::kBlack, DrawDuelIntro, "souboj vudcu: dva vudci a kopec"},
+    {"USA1en.oud", 0, 370, Backdrop::kBattlefield, DrawCockpitEnglish,
+     "mise za USA: kokpit s anglickym popisem (kelvoen)"},
+    {"usa2en.oud", 0, 370, Backdrop::kBattlefield, DrawDamagedCockpitEnglish,
+     "mise za USA: poskozeny kokpit s anglickym popisem (kelvoen)"},
 };
 
 }  // namespace

@@ -52,8 +52,12 @@ void DrawApacheSide(Canvas& c);
 void DrawWreck(Canvas& c);
 void DrawCheeringCity(Canvas& c);
 // strips_cockpit.cpp
+// The cockpit and the damaged cockpit, their score plate labelled in Czech, and in English for
+// KELVOEN.
 void DrawCockpit(Canvas& c);
+void DrawCockpitEnglish(Canvas& c);
 void DrawDamagedCockpit(Canvas& c);
+void DrawDamagedCockpitEnglish(Canvas& c);
 // strips_duel.cpp
 void DrawDuelIntro(Canvas& c);
 

@@ -24,7 +24,8 @@ void Gauge(Canvas& c, double cx, double cy, double r, double needle, int face) {
     c.Thick(cx + std::cos(a) * r * 0.8, cy + std::sin(a) * r * 0.8, cx + std::cos(a) * r * 0.95,
             cy + std::sin(a) * r * 0.95, 1, Solid(kWhite));
   }
-  c.Thick(cx, cy, cx + std::cos(needle) * r * 0.8, cy + std::sin(needle) * r * 0.8, 1.2, Solid(kYellow));
+  c.Thick(cx, cy, cx + std::cos(needle) * r * 0.8, cy + std::sin(needle) * r * 0.8, 1.2,
+          Solid(kYellow));
   c.Ellipse(cx, cy, 1.2, 1.2, Solid(kWhite));
 }
 
@@ -52,7 +53,8 @@ void Display(Canvas& c, int x1, int y1, int x2, int y2, std::uint32_t seed) {
   for (double r = 10; r < (x2 - x1) / 2.0; r += 10) {
     for (int i = 0; i <= 40; ++i) {
       const double a = M_PI + M_PI * i / 40;
-      c.Pixel(static_cast<int>(cx + std::cos(a) * r), static_cast<int>(cy + std::sin(a) * r * 0.9), kGreen);
+      c.Pixel(static_cast<int>(cx + std::cos(a) * r), static_cast<int>(cy + std::sin(a) * r * 0.9),
+              kGreen);
     }
   }
   Rng rng(seed);
@@ -74,12 +76,13 @@ void Lights(Canvas& c, int x, int y) {
 void Switches(Canvas& c, int x, int y, int count) {
   for (int i = 0; i < count; ++i) {
     c.Ellipse(x + i * 10 + 3, y + 3, 3, 3, Solid(kBlack));
-    c.Thick(x + i * 10 + 3, y + 3, x + i * 10 + 3, y - 2 + (i % 3 == 1 ? 9 : 0), 1.5, Solid(kWhite));
+    c.Thick(x + i * 10 + 3, y + 3, x + i * 10 + 3, y - 2 + (i % 3 == 1 ? 9 : 0), 1.5,
+            Solid(kWhite));
   }
 }
 
-// The panel, common to both pictures.
-void Panel(Canvas& c) {
+// The panel, common to both pictures; its score plate's label in the edition's language.
+void Panel(Canvas& c, std::string_view scoreLabel) {
   // The glare shield along the top, the panel's face below it.
   c.Rect(0, 0, 639, 109, Mix(kDarkGrey, kBlack, 5));
   c.Poly({{0, 0}, {639, 0}, {639, 8}, {0, 8}}, Solid(kBlack));
@@ -108,7 +111,7 @@ void Panel(Canvas& c) {
   c.Rect(283, 41, 351, 57, Solid(kLightGrey));
   c.Rect(283, 41, 351, 41, Solid(kWhite));
   c.Rect(286, 44, 348, 55, Solid(kLightGrey));
-  c.Text(286, 32, "SKORE", kLightGrey);
+  c.Text(286, 32, scoreLabel, kLightGrey);
   c.Text(300, 86, "AH-64", kDarkGrey);
   // The cyclic's grip coming up from the floor at the right.
   c.Thick(600, 109, 612, 88, 9, Solid(kBlack));
@@ -116,10 +119,8 @@ void Panel(Canvas& c) {
   c.Rect(610, 82, 614, 84, Solid(kRed));
 }
 
-}  // namespace
-
-void DrawCockpit(Canvas& c) {
-  Panel(c);
+void Cockpit(Canvas& c, std::string_view scoreLabel) {
+  Panel(c, scoreLabel);
   // The eject lever's cover on the left, yellow and black, shut.
   c.Rect(34, 60, 74, 98, Solid(kBlack));
   for (int y = 61; y <= 97; ++y) {
@@ -129,12 +130,13 @@ void DrawCockpit(Canvas& c) {
   c.Text(41, 75, "EJECT", kYellow);
 }
 
-void DrawDamagedCockpit(Canvas& c) {
-  Panel(c);
+void DamagedCockpit(Canvas& c, std::string_view scoreLabel) {
+  Panel(c, scoreLabel);
   Rng rng(91);
   // The instrument torn out, cracks across the glass, smoke, sparks, the warning lights.
   c.Rect(264, 0, 335, 21, Solid(kBlack));
-  for (int i = 0; i < 12; ++i) c.Pixel(270 + rng.Below(60), rng.Below(20), rng.Below(2) ? kYellow : kWhite);
+  for (int i = 0; i < 12; ++i)
+    c.Pixel(270 + rng.Below(60), rng.Below(20), rng.Below(2) ? kYellow : kWhite);
   for (int crack = 0; crack < 6; ++crack) {
     double x = rng.Range(90, 600), y = rng.Range(10, 100);
     for (int s = 0; s < 6; ++s) {
@@ -167,5 +169,12 @@ void DrawDamagedCockpit(Canvas& c) {
   c.Rect(48, 76, 60, 80, Solid(kLightRed));
   c.Rect(49, 77, 59, 79, Solid(kRed));
 }
+
+}  // namespace
+
+void DrawCockpit(Canvas& c) { Cockpit(c, "SKORE"); }
+void DrawCockpitEnglish(Canvas& c) { Cockpit(c, "SCORE"); }
+void DrawDamagedCockpit(Canvas& c) { DamagedCockpit(c, "SKORE"); }
+void DrawDamagedCockpitEnglish(Canvas& c) { DamagedCockpit(c, "SCORE"); }
 
 }  // namespace art

@@ -128,9 +128,9 @@ class LineParser {
       return {};
     }
     if (word == "program") {
-      if (args.size() != 1 ||
-          (args[0] != "kelvo" && args[0] != "kelvobhc" && args[0] != "uninstall"))
-        return "program takes kelvo, kelvobhc or uninstall";
+      if (args.size() != 1 || (args[0] != "kelvo" && args[0] != "kelvobhc" &&
+                               args[0] != "kelvoen" && args[0] != "uninstall"))
+        return "program takes kelvo, kelvobhc, kelvoen or uninstall";
       if (!script_.program.empty()) return "the program is named once";
       script_.program = args[0];
       return {};

@@ -112,26 +112,34 @@ void ShowHallOfFame() {
   gfx::Bar(0, 0, gfx::kMaxX, gfx::kMaxY);
   SetSize(7);
   gfx::SetColor(11);
-  ShadowText(62, 16, 8, Text("Síň slávy"));
+  ShadowText(62, 16, 8, Text("Síň slávy", "Champions"));
   SetSize(2);
   gfx::SetColor(9);
-  ShadowText(10, 100, 5, Text("pořadí:         jméno:          body:"));
+  // Each heading above its column: the places end at x 75, the names centre on 315 and the
+  // scores end at 595.
+  ShadowText(
+      10, 100, 5,
+      Text("pořadí:         jméno:          body:", "rank:            name:         score:"));
 
   int place = HiscorePlace(table, game.score);
   if (place >= 0) {
-    std::string name = InputDialog(Text("Napiš své jméno."), kHiscoreNameLength, "", false);
-    if (name.empty()) name = "Anonym";
+    std::string name =
+        InputDialog(Text("Napiš své jméno.", "Enter your name."), kHiscoreNameLength, "", false);
+    if (name.empty()) name = Text("Anonym", "Anonymous");
     MouseHide();
     place = AddHiscore({game.score, name.substr(0, kHiscoreNameLength)}, table);
   }
   if (place >= 0) {
     SetSize(2);
     gfx::SetColor(11);
-    ShadowText(215, 450, 5, Text("Blahopřejeme!"));
+    // Centred where the Czech stands from x 215.
+    const std::string congratulations = Text("Blahopřejeme!", "Congratulations!");
+    ShadowText(static_cast<std::int16_t>(319 - gfx::TextWidth(congratulations) / 2), 450, 5,
+               congratulations);
   } else {
     SetSize(2);
     gfx::SetColor(12);
-    ShadowText(185, 450, 5, Text("Tvoje skóre:   ") + IntToText(game.score));
+    ShadowText(185, 450, 5, Text("Tvoje skóre:   ", "Your score:    ") + IntToText(game.score));
   }
   DrawTable(table, place);
 

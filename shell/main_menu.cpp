@@ -1,6 +1,7 @@
 #include "shell/main_menu.h"
 
 #include <cstdint>
+#include <string>
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
@@ -74,7 +75,9 @@ void PlayTitle() {
 
   gfx::SetTextStyle(gfx::kSansFont, gfx::kHorizontalDir, 3);
   gfx::SetColor(8);
-  gfx::OutTextXY(70, 240, "(nevhodne pro deti, ktere jeste neudrzi mys)");
+  gfx::OutTextXY(70, 240,
+                 Text("(nevhodne pro deti, ktere jeste neudrzi mys)",
+                      "(not for children who cannot hold a mouse yet)"));
   Pause(800);
 }
 
@@ -86,11 +89,13 @@ void OfferUnlockCheat() {
   if (game.lastKey != kCheatKey) return;
   const bool withdrawn =
       AskDialog({5,
-                 {Text("Jen beznadějně neschopní se"), Text("nedokážou dostat až na konec"),
-                  Text("poctivě. Máš jedinečnou a"), Text("poslední možnost svůj podfuk"),
-                  Text("odvolat. Dokážeš to?")}});
+                 {Text("Jen beznadějně neschopní se", "Only the hopelessly inept"),
+                  Text("nedokážou dostat až na konec", "cannot make it to the end"),
+                  Text("poctivě. Máš jedinečnou a", "honestly. You have a unique and"),
+                  Text("poslední možnost svůj podfuk", "last chance to take your swindle"),
+                  Text("odvolat. Dokážeš to?", "back. Can you do it?")}});
   if (withdrawn) {
-    InfoPopup(320, 240, "Hodnej kluk.");
+    InfoPopup(320, 240, Text("Hodnej kluk.", "Good lad."));
   } else {
     game.progress = kAllOpened;
     WriteProgressFile();
@@ -114,24 +119,29 @@ void DrawMenu(MenuButtons& buttons) {
   gfx::Bar(0, 226, 639, 273);
   gfx::SetFillStyle(gfx::kSolidFill, 7);
   gfx::Bar(10, 235, 629, 265);
-  TextBox(187, 465, 0, 7, Text("(konec libovolnou klávesou)"));
+  TextBox(187, 465, 0, 7, Text("(konec libovolnou klávesou)", "(press any key to quit)"));
   gfx::SetColor(0);
-  gfx::OutTextXY(278, 242, Text("Nová"));
-  gfx::OutTextXY(278, 252, "hra:");
-  ButtonInit(15, 239, "informace", 4, buttons.info);
-  ButtonInit(105, 239, Text("nastavení"), 4, buttons.settings);
-  ButtonInit(321, 239, Text(" za Irák  "), 4, buttons.iraq);
-  if (game.progress >= kIraqWon) ButtonInit(421, 239, "za Ameriku", 4, buttons.usa);
-  if (game.progress >= kUsaWon) ButtonInit(521, 239, Text("souboj vůdců"), 4, buttons.duel);
+  gfx::OutTextXY(278, 242, Text("Nová", "New"));
+  gfx::OutTextXY(278, 252, Text("hra:", "game:"));
+  // Each edition's captions are as long as the Czech ones, so the buttons keep their sizes.
+  ButtonInit(15, 239, Text("informace", " manual  "), 4, buttons.info);
+  ButtonInit(105, 239, Text("nastavení", "settings "), 4, buttons.settings);
+  ButtonInit(321, 239, Text(" za Irák  ", " for Iraq "), 4, buttons.iraq);
+  if (game.progress >= kIraqWon) {
+    ButtonInit(421, 239, Text("za Ameriku", " for USA  "), 4, buttons.usa);
+  }
+  if (game.progress >= kUsaWon) {
+    ButtonInit(521, 239, Text("souboj vůdců", "chiefs' duel"), 4, buttons.duel);
+  }
 }
 
 // A mission button: a left click chooses it, a right click explains it.
-void PollMission(const PushButton& button, Mission mission, const char* explanation) {
+void PollMission(const PushButton& button, Mission mission, const std::string& explanation) {
   const std::uint8_t code = ButtonPoll(button);
   if (code == kLeftButton) {
     game.mission = mission;
   } else if (code == kRightButton) {
-    InfoPopup(mouseX, mouseY, Text(explanation));
+    InfoPopup(mouseX, mouseY, explanation);
   }
 }
 
@@ -140,20 +150,26 @@ void PollButtons(const MenuButtons& buttons) {
   if (code == kLeftButton) {
     ShowManual();
   } else if (code == kRightButton) {
-    InfoPopup(mouseX, mouseY, Text("informace, bez kterých se neobejdete"));
+    InfoPopup(mouseX, mouseY,
+              Text("informace, bez kterých se neobejdete", "information you cannot do without"));
   }
   code = ButtonPoll(buttons.settings);
   if (code == kLeftButton) {
     RunSettings();
     WriteProgressFile();
   } else if (code == kRightButton) {
-    InfoPopup(mouseX, mouseY, Text("Zkus to a uvidíš."));
+    InfoPopup(mouseX, mouseY, Text("Zkus to a uvidíš.", "Try it and see."));
   }
-  PollMission(buttons.iraq, Mission::Iraq, "zahájí hru za Iráčany");
-  if (game.progress >= kIraqWon) PollMission(buttons.usa, Mission::Usa, "zahájí hru za Američany");
+  PollMission(buttons.iraq, Mission::Iraq,
+              Text("zahájí hru za Iráčany", "starts the game for the Iraqis"));
+  if (game.progress >= kIraqWon) {
+    PollMission(buttons.usa, Mission::Usa,
+                Text("zahájí hru za Američany", "starts the game for the Americans"));
+  }
   if (game.progress >= kUsaWon) {
     PollMission(buttons.duel, Mission::Duel,
-                "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov.");
+                Text("Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov.",
+                     "Deathmatch, starring Gorwan Tarnok and Velkor Bralov."));
   }
 }
 

@@ -4,8 +4,8 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "support/edition.h"
 #include "sprites/crosshair.h"
+#include "support/edition.h"
 #include "toolkit/controls.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
@@ -33,23 +33,22 @@ void DrawPage(const Window& window, int page) {
   gfx::SetFillStyle(gfx::kSolidFill, 7);
   gfx::SetColor(0);
   MouseHide();
-  gfx::Bar(window.X + 2, window.Y + 13, window.X + window.Width - 2,
-           window.Y + window.Height - 22);
+  gfx::Bar(window.X + 2, window.Y + 13, window.X + window.Width - 2, window.Y + window.Height - 22);
   const ManualPage& text = ManualPages()[page - 1];
   for (std::size_t i = 0; i < text.count; ++i) {
     const ManualLine& line = text.lines[i];
     const int x = window.X + 4;
     const int y = window.Y + LineRow(page, i);
     if (line.remark.empty()) {
-      gfx::OutTextXY(x, y, Text(line.text));
+      gfx::OutTextXY(x, y, Text(line.text, line.textEnglish));
       continue;
     }
     // The remark in yellow, and the rest of the line in black right behind it.
     gfx::MoveTo(x, y);
     gfx::SetColor(14);
-    gfx::OutText(Text(line.remark));
+    gfx::OutText(Text(line.remark, line.remarkEnglish));
     gfx::SetColor(0);
-    gfx::OutText(Text(line.text));
+    gfx::OutText(Text(line.text, line.textEnglish));
   }
 }
 
@@ -58,14 +57,14 @@ void DrawPage(const Window& window, int page) {
 void ShowManual() {
   RemoveCrosshair();
   Window window;
-  WindowOpen(kLeft, kTop, kWidth, kHeight, Text(" Uživatelský manuál"), window);
+  WindowOpen(kLeft, kTop, kWidth, kHeight, Text(" Uživatelský manuál", " User's manual"), window);
   const int buttonsY = window.Y + window.Height - 20;
   PushButton back;
   PushButton next;
   ButtonInit(static_cast<std::int16_t>(window.X + 90), static_cast<std::int16_t>(buttonsY),
-             Text("< zpět "), 1, back);
+             Text("< zpět ", "< back "), 1, back);
   ButtonInit(static_cast<std::int16_t>(window.X + 170), static_cast<std::int16_t>(buttonsY),
-             Text("další >"), 1, next);
+             Text("další >", " next >"), 1, next);
 
   int page = 1;
   do {
@@ -77,13 +76,13 @@ void ShowManual() {
     if (code == kLeftButton && page > 1) {
       --page;
     } else if (code == kRightButton) {
-      InfoPopup(mouseX, mouseY, Text("předchozí stránka"));
+      InfoPopup(mouseX, mouseY, Text("předchozí stránka", "previous page"));
     }
     code = ButtonPoll(next);
     if (code == kLeftButton && page < kManualPages) {
       ++page;
     } else if (code == kRightButton) {
-      InfoPopup(mouseX, mouseY, Text("další stránka"));
+      InfoPopup(mouseX, mouseY, Text("další stránka", "next page"));
     }
   } while (!kbd::KeyPressed());
 

@@ -1,16 +1,19 @@
-// The user manual: six pages of text in a window titled " Uživatelský manuál", turned with two
-// push buttons; any key closes it.
+// The user manual: six pages of text in a window titled " Uživatelský manuál" (KELVOEN:
+// " User's manual"), turned with two push buttons; any key closes it.
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <string_view>
 
-// One line of a page, as UTF-8 in the KELVO form. `remark` is drawn in yellow before `text`
-// on the same line (page 3's fifth line); it is empty on every other line.
+// One line of a page, as UTF-8 in the KELVO form, and in English for KELVOEN. `remark` is drawn
+// in yellow before `text` on the same line (page 3's fifth line); it is empty on every other
+// line, in both languages.
 struct ManualLine {
   std::string_view remark;
   std::string_view text;
+  std::string_view remarkEnglish;
+  std::string_view textEnglish;
 };
 
 constexpr int kManualPages = 6;

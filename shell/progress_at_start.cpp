@@ -9,19 +9,20 @@
 
 namespace {
 
-// The tamper warning: typed lines, then three "HO." shouts on a low buzz.
+// The tamper warning: typed lines, then three "HO." shouts (KELVOEN: "HA.") on a low buzz.
 void PlayTamperWarning() {
   con::GotoXY(20, 11);
-  TypeText(Text("Ja vám dám podvádět, chátro mizerná!"), true, 100);
+  TypeText(Text("Ja vám dám podvádět, chátro mizerná!", "I'll teach you to cheat, you rabble!"),
+           true, 100);
   snd::Delay(250);
   con::GotoXY(31, 13);
-  TypeText(Text("Dohráno = NIC"), true, 100);
+  TypeText(Text("Dohráno = NIC", "Won = NOTHING"), true, 100);
   snd::Delay(250);
   con::GotoXY(31, 20);
   constexpr std::uint32_t kShoutMs[] = {50, 50, 200};
   for (int i = 0; i < 3; ++i) {
     snd::Sound(20);
-    con::Write("HO.  ");
+    con::Write(Text("HO.  ", "HA.  "));
     snd::Delay(kShoutMs[i]);
     snd::NoSound();
     if (i < 2) snd::Delay(200);

@@ -5,9 +5,9 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
-#include "support/edition.h"
 #include "sprites/crosshair.h"
 #include "sprites/game_state.h"
+#include "support/edition.h"
 #include "toolkit/controls.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
@@ -30,7 +30,8 @@ bool PollSquares(const std::array<HotArea, kColours>& squares) {
     }
     if (code == kRightButton) {
       InfoPopup(mouseX, mouseY,
-                Text("Kliknutím na jedno z těchto políček vyberete barvu zaměřovače."));
+                Text("Kliknutím na jedno z těchto políček vyberete barvu zaměřovače.",
+                     "Click one of these squares to choose the crosshair colour."));
     }
   }
   return false;
@@ -41,7 +42,8 @@ bool PollSquares(const std::array<HotArea, kColours>& squares) {
 void RunSettings() {
   RemoveCrosshair();
   Window window;
-  WindowOpen(kLeft, kTop, 331, 63, Text("Vyber barvu zaměřovače:"), window);
+  WindowOpen(kLeft, kTop, 331, 63, Text("Vyber barvu zaměřovače:", "Pick the crosshair colour:"),
+             window);
   const int x = window.X;
   const int y = window.Y;
 
@@ -57,10 +59,11 @@ void RunSettings() {
                 squares[i]);
   }
   gfx::SetColor(0);
-  gfx::OutTextXY(x + 5, y + 53, Text("(okno se zavře libovolnou klávesou)"));
+  gfx::OutTextXY(x + 5, y + 53,
+                 Text("(okno se zavře libovolnou klávesou)", "(any key closes the window)"));
   CheckBox sound;
-  CheckBoxInit(static_cast<std::int16_t>(x + 5), static_cast<std::int16_t>(y + 40), "zvuky",
-               game.soundOn, sound);
+  CheckBoxInit(static_cast<std::int16_t>(x + 5), static_cast<std::int16_t>(y + 40),
+               Text("zvuky", "sound"), game.soundOn, sound);
   MouseShow();
 
   for (;;) {
@@ -70,7 +73,9 @@ void RunSettings() {
     if (code == kLeftButton) {
       game.soundOn = !game.soundOn;
     } else if (code == kRightButton) {
-      InfoPopup(mouseX, mouseY, Text("Tím se zapíná a vypíná zvuk. Jak nečekané."));
+      InfoPopup(mouseX, mouseY,
+                Text("Tím se zapíná a vypíná zvuk. Jak nečekané.",
+                     "This turns the sound on and off. How unexpected."));
       WaitForRelease();
     }
     if (kbd::KeyPressed()) break;

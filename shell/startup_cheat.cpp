@@ -15,10 +15,12 @@ namespace {
 void OfferMachineGun() {
   const bool withdrawn =
       AskDialog({4,
-                 {Text("Jen zbabělci používají kulomet"), Text("tam, kde si jiní vystačí s tím,"),
-                  Text("co mají. Máš ale možnost tento"), Text("podvod odvolat. Uděláš to?")}});
+                 {Text("Jen zbabělci používají kulomet", "Only cowards use a machine gun"),
+                  Text("tam, kde si jiní vystačí s tím,", "where others make do with what"),
+                  Text("co mají. Máš ale možnost tento", "they have. But you can still take"),
+                  Text("podvod odvolat. Uděláš to?", "this cheat back. Will you?")}});
   if (withdrawn) {
-    InfoPopup(320, 240, Text("Hodnej kluk,tak se mi líbíš."));
+    InfoPopup(320, 240, Text("Hodnej kluk,tak se mi líbíš.", "Good lad, that's how I like you."));
   } else {
     game.machineGun = true;
     Beep(40, 500);

@@ -1,17 +1,42 @@
 #include "sprites/picture.h"
 
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "platform/files.h"
 #include "platform/graphics.h"
 #include "platform/heap.h"
+#include "support/edition.h"
 #include "support/io_check.h"
 #include "support/picture_kinds.h"
 #include "support/text_boxes.h"
 #include "toolkit/mouse.h"
 
+namespace {
+
+// The pictures that hold words, and the English edition's own drawing of each.
+struct EnglishPicture {
+  std::string_view shared;  // in small letters
+  std::string_view english;
+};
+constexpr EnglishPicture kEnglishPictures[] = {{"usa1.oud", "USA1en.oud"},
+                                               {"usa2.oud", "usa2en.oud"}};
+
+std::string EditionsPicture(std::string name) {
+  if (CurrentEdition() != Edition::KelvoEn) return name;
+  std::string small = name;
+  for (char& c : small) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const EnglishPicture& picture : kEnglishPictures) {
+    if (small == picture.shared) return std::string(picture.english);
+  }
+  return name;
+}
+
+}  // namespace
+
 void ShowPicture(std::string_view fileName) {
-  const std::string name = CutFileName(fileName);
+  const std::string name = EditionsPicture(CutFileName(fileName));
   const FileNameParts parts = SplitFileName(name);
   if (parts.extension == ".obr") {
     const std::string stem = parts.directory + parts.base;
@@ -26,7 +51,8 @@ void ShowPicture(std::string_view fileName) {
   CheckError();
   if (LastError != 0) {
     TextBox(20, static_cast<std::int16_t>(kind->top + 10), 7, 0,
-            "Soubor s obrazkem " + name + " nebyl nalezen nebo nejde otevrit.");
+            Text("Soubor s obrazkem ", "The picture file ") + name +
+                Text(" nebyl nalezen nebo nejde otevrit.", " was not found or cannot be opened."));
     WaitForRelease();
     WaitForInput();
     return;

@@ -1,12 +1,13 @@
 #include "support/adapter_name.h"
 
 #include "platform/interrupts.h"
+#include "support/edition.h"
 
 std::string AdapterName() {
   platform::Registers regs;
   regs.ax = 0x1A00;  // read the display combination code
   platform::VideoInterrupt(regs);
-  if ((regs.ax & 0xFF) != 0x1A) return "neznamy";
+  if ((regs.ax & 0xFF) != 0x1A) return Text("neznamy", "unknown");
   switch (regs.bx & 0xFF) {
     case 1:
       return "Hercules";
@@ -23,6 +24,6 @@ std::string AdapterName() {
     case 12:
       return "MCGA";
     default:
-      return "neznamy";
+      return Text("neznamy", "unknown");
   }
 }

@@ -3,5 +3,6 @@
 
 #include <string>
 
-// "Hercules", "CGA", "EGA", "VGA", "MCGA", or "neznamy" when the BIOS does not tell.
+// "Hercules", "CGA", "EGA", "VGA", "MCGA", or the edition's word for
+// unknown ("neznamy" in Czech) when the BIOS does not tell.
 std::string AdapterName();

@@ -5,6 +5,8 @@
 
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "support/edition.h"
+#include "support/yes_key.h"
 #include "toolkit/controls.h"
 #include "toolkit/mouse.h"
 #include "toolkit/window.h"
@@ -37,14 +39,14 @@ void OpenLinesWindow(const DialogLines& dialog, const std::string& title, Window
 
 bool AskDialog(const DialogLines& question) {
   Window window;
-  OpenLinesWindow(question, "Dotaz:            ", window);
+  OpenLinesWindow(question, Text("Dotaz:            ", "Question:         "), window);
   PushButton yes;
   PushButton no;
   const int buttonY = window.Y + window.Height - 25;
   ButtonInit(static_cast<std::int16_t>(window.X + window.Width / 5),
-             static_cast<std::int16_t>(buttonY), " Ano ", 2, yes);
+             static_cast<std::int16_t>(buttonY), Text(" Ano ", " Yes "), 2, yes);
   ButtonInit(static_cast<std::int16_t>(window.X + window.Width - window.Width / 5 - 45),
-             static_cast<std::int16_t>(buttonY), " Ne  ", 2, no);
+             static_cast<std::int16_t>(buttonY), Text(" Ne  ", " No  "), 2, no);
   MouseShow();
 
   // The key read last counts in every pass until another one is read.
@@ -54,7 +56,7 @@ bool AskDialog(const DialogLines& question) {
     WaitForRelease();
     WaitForInput();
     if (kbd::KeyPressed()) key = kbd::ReadKey();
-    if (ButtonPoll(yes) == kLeftButton || key == kbd::kEnter || key == 'A' || key == 'a') {
+    if (ButtonPoll(yes) == kLeftButton || key == kbd::kEnter || YesKey(key)) {
       answer = true;
       break;
     }
@@ -69,7 +71,7 @@ bool AskDialog(const DialogLines& question) {
 
 void MessageDialog(const DialogLines& message) {
   Window window;
-  OpenLinesWindow(message, "Zprava:  ", window);
+  OpenLinesWindow(message, Text("Zprava:  ", "Message: "), window);
   PushButton ok;
   ButtonInit(static_cast<std::int16_t>(window.X + window.Width / 2 - gfx::TextWidth("    ") - 3),
              static_cast<std::int16_t>(window.Y + window.Height - 25), "   OK   ", 2, ok);

@@ -15,8 +15,8 @@ struct DialogLines {
   std::array<std::string, 5> Lines;
 };
 
-// The lines with " Ano " and " Ne  ". True for yes: the yes button, Enter, A or a; false for
-// no: the no button, Esc, N or n.
+// The lines with " Ano " and " Ne  " (KELVOEN: " Yes " and " No  "). True for yes: the yes
+// button, Enter, A or a (KELVOEN also Y or y); false for no: the no button, Esc, N or n.
 bool AskDialog(const DialogLines& question);
 
 // The lines with "   OK   ", until the button, Enter, the blank, O or o.
@@ -25,6 +25,6 @@ void MessageDialog(const DialogLines& message);
 // Lets the user edit a line of at most `maxLength` characters, starting from `initial` with
 // the cursor at its end. Names only (digits, letters, underscore) when `namesOnly`; otherwise
 // also the blank, most signs and the Czech letters. Returns the edited text when confirmed
-// (" OK " or Enter), the initial text when cancelled ("Zrus" or Esc).
+// (" OK " or Enter), the initial text when cancelled ("Zrus", KELVOEN's "Back", or Esc).
 std::string InputDialog(const std::string& title, std::uint8_t maxLength,
                         const std::string& initial, bool namesOnly);

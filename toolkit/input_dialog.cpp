@@ -3,6 +3,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "support/beep.h"
+#include "support/edition.h"
 #include "support/sound_switch.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialogs.h"
@@ -86,7 +87,7 @@ std::string InputDialog(const std::string& title, std::uint8_t maxLength,
   ButtonInit(static_cast<std::int16_t>(window.X + window.Width - 88),
              static_cast<std::int16_t>(window.Y + 35), " OK ", 1, confirm);
   ButtonInit(static_cast<std::int16_t>(window.X + window.Width - 42),
-             static_cast<std::int16_t>(window.Y + 35), "Zrus", 1, cancel);
+             static_cast<std::int16_t>(window.Y + 35), Text("Zrus", "Back"), 1, cancel);
   DrawField(field, text, cursor);
   MouseShow();
 
@@ -98,7 +99,7 @@ std::string InputDialog(const std::string& title, std::uint8_t maxLength,
         confirmed = true;
         break;
       case kRightButton:
-        InfoPopup(mouseX, mouseY, "potvrzeni zadaneho textu");
+        InfoPopup(mouseX, mouseY, Text("potvrzeni zadaneho textu", "confirms the text typed"));
         break;
       default:
         break;
@@ -108,7 +109,7 @@ std::string InputDialog(const std::string& title, std::uint8_t maxLength,
         cancelled = true;
         break;
       case kRightButton:
-        InfoPopup(mouseX, mouseY, "zruseni zadavani textu");
+        InfoPopup(mouseX, mouseY, Text("zruseni zadavani textu", "cancels the typing"));
         break;
       default:
         break;

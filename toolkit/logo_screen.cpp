@@ -9,6 +9,7 @@
 #include "platform/keyboard.h"
 #include "platform/sound.h"
 #include "support/beep.h"
+#include "support/edition.h"
 #include "support/sound_switch.h"
 #include "support/type_text.h"
 #include "toolkit/mouse.h"
@@ -28,8 +29,11 @@ constexpr std::string_view kLogo[] = {
     "           ██      ██    ████████  ██████          ██        ██████",
 };
 constexpr int kLogoColours[] = {4, 12, 14, 10, 2, 1, 9};
+// Centred on the screen's middle column in each edition.
 constexpr std::string_view kClosingLine =
     "                  Pripravte si mys, nepritel uz je na ceste...";
+constexpr std::string_view kClosingLineEnglish =
+    "                Get your mouse ready, the enemy is on the way...";
 
 // A tone when sound is on; the same time in silence otherwise.
 void ToneOrPause(std::uint16_t hz, std::uint16_t ms) {
@@ -66,7 +70,7 @@ void ShowLogoScreen() {
   con::WriteLn();
   con::WriteLn();
   con::TextColor(kGrey);
-  TypeText(kClosingLine, false, 20);
+  TypeText(Text(kClosingLine, kClosingLineEnglish), false, 20);
   int steps = 0;
   do {
     snd::Delay(100);

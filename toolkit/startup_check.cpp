@@ -8,8 +8,10 @@
 #include "platform/keyboard.h"
 #include "platform/program_end.h"
 #include "support/adapter_name.h"
+#include "support/edition.h"
 #include "support/file_exists.h"
 #include "support/int_to_text.h"
+#include "support/yes_key.h"
 #include "toolkit/logo_screen.h"
 #include "toolkit/mouse.h"
 
@@ -29,9 +31,11 @@ void WriteBad(std::string_view text) {
 [[noreturn]] void GraphicsStartFailed(int result) {
   if (con::WhereX() != 1) con::WriteLn();
   con::TextColor(kWarning);
-  con::WriteLn(" Graficky rezim se nepodarilo spustit (chyba " + IntToText(result) + ").");
+  con::WriteLn(Text(" Graficky rezim se nepodarilo spustit (chyba ",
+                    " The graphics mode could not be started (error ") +
+               IntToText(result) + ").");
   con::TextColor(kGrey);
-  con::WriteLn(" Stisknete klavesu.");
+  con::WriteLn(Text(" Stisknete klavesu.", " Press a key."));
   WaitForRelease();
   WaitForInput();
   platform::Halt(0);
@@ -44,9 +48,10 @@ void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey) {
   con::ClrScr();
   con::TextColor(kGrey);
   con::WriteLn();
-  con::WriteLn("Detekce hardwaru:");
+  con::WriteLn(Text("Detekce hardwaru:", "Hardware detection:"));
 
-  con::Write(" graficka karta .........");
+  // Each finding starts at the 26th column in both languages.
+  con::Write(Text(" graficka karta .........", " graphics card .........."));
   const std::string adapter = AdapterName();
   if (adapter == "VGA") {
     con::Write(adapter);
@@ -55,15 +60,15 @@ void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey) {
     problem = true;
     con::TextColor(kWarning);
     con::Write(adapter);
-    WriteBad(" - nekompatibilni");
+    WriteBad(Text(" - nekompatibilni", " - incompatible"));
   }
 
   if (checks.mouse) {
-    con::Write(" mys ....................");
+    con::Write(Text(" mys ....................", " mouse .................."));
     if (MouseReset()) {
       con::WriteLn("OK");
     } else {
-      WriteBad(" - NEFUNGUJE");
+      WriteBad(Text(" - NEFUNGUJE", " - NOT WORKING"));
       problem = true;
     }
   }
@@ -71,11 +76,11 @@ void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey) {
   int driver = gfx::kDetect;
   int mode = 0;
   if (checks.graphics) {
-    con::Write(" soubor EGAVGA.BGI.......");
+    con::Write(Text(" soubor EGAVGA.BGI.......", " file EGAVGA.BGI........."));
     if (FileExists("egavga.bgi")) {
       con::WriteLn("OK");
     } else {
-      WriteBad("NENALEZEN");
+      WriteBad(Text("NENALEZEN", "NOT FOUND"));
       problem = true;
     }
     con::Write(" graphdevice,graphmode...");
@@ -86,7 +91,7 @@ void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey) {
     } else {
       con::TextColor(kWarning);
       con::Write(IntToText(driver));
-      WriteBad(" - NEZNAM,");
+      WriteBad(Text(" - NEZNAM,", " - UNKNOWN,"));
       problem = true;
     }
     if (mode == gfx::kModeVgaHi) {
@@ -95,18 +100,19 @@ void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey) {
     } else {
       con::TextColor(kWarning);
       con::Write(IntToText(mode));
-      WriteBad(" - NEZNAM");
+      WriteBad(Text(" - NEZNAM", " - UNKNOWN"));
       problem = true;
     }
     con::WriteLn();
   }
 
   if (problem) {
-    con::Write(" Porad jeste chcete tento program spustit? (A/N) ");
+    con::Write(Text(" Porad jeste chcete tento program spustit? (A/N) ",
+                    " Do you still want to start this program? (Y/N) "));
     lastKey = kbd::ReadKey();
     con::WriteLn();
-    if (lastKey != 'A' && lastKey != 'a') {
-      con::WriteLn(" Program byl prerusen.");
+    if (!YesKey(lastKey)) {
+      con::WriteLn(Text(" Program byl prerusen.", " The program was stopped."));
       platform::Halt(0);
     }
   }

@@ -12,7 +12,7 @@ struct StartupChecks {
 
 // Reports the display adapter, and with the switches the mouse driver, the driver file
 // EGAVGA.BGI and the graphics detection. After a bad finding it asks whether to go on: the key
-// is read into `lastKey`, and anything but A or a ends the program. Then the logo screen and
-// the graphics start; when the graphics cannot start, says so on the text screen and ends the
-// program.
+// is read into `lastKey`, and anything but A or a (KELVOEN: also Y or y) ends the program.
+// Then the logo screen and the graphics start; when the graphics cannot start, says so on the
+// text screen and ends the program.
 void StartupCheck(const StartupChecks& checks, std::uint8_t& lastKey);

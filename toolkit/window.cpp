@@ -1,6 +1,7 @@
 #include "toolkit/window.h"
 
 #include "platform/graphics.h"
+#include "support/edition.h"
 #include "toolkit/frame.h"
 #include "toolkit/info_popup.h"
 #include "toolkit/mouse.h"
@@ -21,7 +22,8 @@ void WindowOpen(std::int16_t x, std::int16_t y, std::uint16_t width, std::uint16
   const int bottom = window.Y + window.Height;
   window.SavedImage = SaveScreenUnder(window.X, window.Y, right, bottom);
   if (window.SavedImage == nullptr) {
-    InfoPopup(320, 240, "Malo pameti pro otevreni okna");
+    InfoPopup(320, 240,
+              Text("Malo pameti pro otevreni okna", "Too little memory to open a window"));
     return;
   }
   gfx::SetFillStyle(gfx::kSolidFill, 7);

@@ -34,7 +34,7 @@ inline constexpr const char* kWebStoreRoot = "/kept";
 // Tells the page the exit code and returns it.
 int RunOnWeb(const WebOptions& options, MachineConfig config, const std::function<void()>& program);
 
-// The edition the player chose on the page: "kelvo" or "kelvobhc".
+// The edition the player chose on the page: "kelvo", "kelvobhc" or "kelvoen".
 std::string WebPageEdition();
 
 }  // namespace platform

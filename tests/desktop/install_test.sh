@@ -14,10 +14,10 @@ fail() { echo "install test: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-for program in kelvo kelvobhc kelvo-uninstall kelvo-replay; do
+for program in kelvo kelvobhc kelvoen kelvo-uninstall kelvo-replay; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is missing"
 done
-for data in EGAVGA.BGI README.TXT apache.oso dmintro.ouu; do
+for data in EGAVGA.BGI README.TXT apache.oso dmintro.ouu USA1en.oud usa2en.oud; do
   [ -f "$prefix/share/kelvo/$data" ] || fail "share/kelvo/$data is missing"
 done
 [ ! -e "$prefix/bin/EGAVGA.BGI" ] || fail "data beside the programs"
@@ -36,7 +36,7 @@ home=$root/home
 mkdir "$home"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 export HOME="$home" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-for edition in kelvo:$app_id kelvobhc:$app_id.bhc; do
+for edition in kelvo:$app_id kelvobhc:$app_id.bhc kelvoen:$app_id.en; do
   program=${edition%%:*}
   entry=$prefix/share/applications/${edition#*:}.desktop
   [ -f "$entry" ] || fail "no desktop entry for $program at $entry"
@@ -59,6 +59,8 @@ status=0
   fail "a word after -- ended with $status: $(cat "$root/stderr")"
 [ "$("$prefix/bin/kelvobhc" -fV)" = "Kelvo BHC $("$prefix/bin/kelvo" -V | cut -d' ' -f2)" ] ||
   fail "kelvobhc -fV says '$("$prefix/bin/kelvobhc" -fV)'"
+[ "$("$prefix/bin/kelvoen" -fV)" = "Kelvo EN $("$prefix/bin/kelvo" -V | cut -d' ' -f2)" ] ||
+  fail "kelvoen -fV says '$("$prefix/bin/kelvoen" -fV)'"
 "$prefix/bin/kelvo" -fh | grep -q "^usage: kelvo " || fail "kelvo -fh prints no usage"
 status=0
 "$prefix/bin/kelvo" --record "$root/no/such/folder/s.txt" 2>"$root/stderr" || status=$?

@@ -26,7 +26,7 @@ page() { MANWIDTH=200 man --nh --nj -P cat "$1" 2>/dev/null; }
 # The lines of one section of a shown page.
 section() { awk -v name="$1" '/^[A-Z]/ { on = ($0 == name) } on' ; }
 
-for name in kelvo kelvobhc kelvo-uninstall kelvo-replay; do
+for name in kelvo kelvobhc kelvoen kelvo-uninstall kelvo-replay; do
   [ -e "$prefix/share/man/man6/$name.6.gz" ] || fail "no manual page $name.6.gz"
   found=$(man -w "$name" 2>/dev/null) || fail "man finds no page for $name"
   case $found in "$prefix/share/man/man6/"*) ;; *) fail "man $name shows $found" ;; esac
@@ -36,7 +36,10 @@ for name in kelvo kelvobhc kelvo-uninstall kelvo-replay; do
   warnings=$(gzip -dc "$found" | mandoc -Tlint 2>&1) || fail "mandoc warns of $name's page: $warnings"
   [ -z "$warnings" ] || fail "mandoc warns of $name's page: $warnings"
 done
-page kelvobhc | grep -q '^ *kelvo, kelvobhc - ' || fail "man kelvobhc does not show the game's page"
+for edition in kelvobhc kelvoen; do
+  page $edition | grep -q '^ *kelvo, kelvobhc, kelvoen - ' ||
+    fail "man $edition does not show the game's page"
+done
 
 # Every option of the game's usage is a tag of its page's OPTIONS, as "-f, --fullscreen".
 game_page=$(page kelvo)
@@ -141,9 +144,10 @@ kelvo --sc|--scale --scaling
 kelvo -- -|
 kelvo s|
 kelvobhc --ver|--version
+kelvoen --rec|--record
 kelvo-replay --pro|--program
 kelvo-replay --no|--no-mouse
-kelvo-replay --program k|kelvo kelvobhc
+kelvo-replay --program k|kelvo kelvobhc kelvoen
 kelvo-replay --program=u|uninstall
 kelvo-replay --out s|shots
 kelvo-replay --trace --game-dir=|shots
@@ -166,7 +170,8 @@ xpath() { xmllint --xpath "$1" "$metainfo"; }
 [ "$(xpath 'string(/component/id)')" = "$app_id" ] || fail "the metainfo's id is not $app_id"
 launchables=$(xpath '/component/launchable[@type="desktop-id"]/text()')
 [ "$launchables" = "$app_id.desktop
-$app_id.bhc.desktop" ] || fail "the metainfo launches $launchables"
+$app_id.bhc.desktop
+$app_id.en.desktop" ] || fail "the metainfo launches $launchables"
 for entry in $launchables; do
   [ -f "$prefix/share/applications/$entry" ] || fail "the metainfo launches $entry, not installed"
 done
@@ -176,7 +181,7 @@ done
 release=$(xpath 'string(/component/releases/release[1]/@version)')
 [ "$(kelvo --version)" = "Kelvo $release" ] ||
   fail "the metainfo's latest release is $release, the game says $(kelvo --version)"
-for binary in kelvo kelvobhc kelvo-replay kelvo-uninstall; do
+for binary in kelvo kelvobhc kelvoen kelvo-replay kelvo-uninstall; do
   [ -x "$prefix/bin/$binary" ] || fail "the metainfo provides $binary, not installed"
   xpath "/component/provides/binary[text()='$binary']" >/dev/null 2>&1 ||
     fail "the metainfo does not provide $binary"

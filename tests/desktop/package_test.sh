@@ -27,12 +27,12 @@ lintian --fail-on error,warning "$deb" >"$root/lintian" 2>/dev/null ||
   fail "the package's maintainer is $(dpkg-deb -f "$deb" Maintainer), not $maintainer"
 dpkg-deb -x "$deb" "$root/tree"
 tree=$root/tree/usr
-for program in kelvo kelvobhc kelvo-uninstall kelvo-replay; do
+for program in kelvo kelvobhc kelvoen kelvo-uninstall kelvo-replay; do
   [ -x "$tree/games/$program" ] || fail "no /usr/games/$program"
   [ -f "$tree/share/man/man6/$program.6.gz" ] || fail "no manual page for $program"
 done
 [ ! -e "$tree/bin" ] || fail "the package has /usr/bin: $(ls "$tree/bin")"
-for entry in "$app_id" "$app_id.bhc"; do
+for entry in "$app_id" "$app_id.bhc" "$app_id.en"; do
   grep -q '^Exec=/usr/games/kelvo' "$tree/share/applications/$entry.desktop" ||
     fail "$entry.desktop does not start the game in /usr/games"
 done

@@ -108,13 +108,15 @@ TEST_F(DuelPlayTest, TheWinnersMessageNamesTheSideStillAlive) {
     std::uint32_t seed;
     bool us;
     int livesLeft;
-    const char* lines[2];  // UTF-8
+    const char* lines[2];  // UTF-8; none: the words are the duel texts' test's to check
   };
   const Winner winners[] = {
       {"kelvo", 1, true, 2, {"      I got him!", "America is the winner!"}},
       {"kelvobhc", 104, true, 1, {"      I got him!", "America is the winner!"}},
       {"kelvo", 9, false, 3, {" Alláh akbar!", "Irák zvítězil!"}},
       {"kelvobhc", 24, false, 1, {" Allah akbar!", "Irak zvitezil!"}},
+      {"kelvoen", 1, true, 2, {"      I got him!", "America is the winner!"}},
+      {"kelvoen", 9, false, 3, {nullptr, nullptr}},
   };
   for (const Winner& winner : winners) {
     SCOPED_TRACE(std::string(winner.edition) + " seed " + std::to_string(winner.seed));
@@ -131,6 +133,9 @@ TEST_F(DuelPlayTest, TheWinnersMessageNamesTheSideStillAlive) {
     EXPECT_EQ(Reported("end.txt", winner.us ? "usLives" : "iraqLives"),
               std::to_string(winner.livesLeft));
 
+    // The message's window of two lines, its blue title bar from 215.
+    EXPECT_EQ(shown.At(320, 218), gfx::kBlue);
+    if (winner.lines[0] == nullptr) continue;
     // The window is centred on the longer line, its two lines 20 and 30 pixels under its top
     // at 215 and 5 pixels in from its left side, so they start at 320 less half that width.
     const std::string lines[2] = {platform::Utf8ToCp852(winner.lines[0]),

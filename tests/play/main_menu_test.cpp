@@ -57,12 +57,16 @@ int ButtonsShown(const PaletteScreen& p) {
   return shown;
 }
 
+// The English edition's captions keep the buttons' places and sizes.
 TEST_F(MainMenuTest, ProgressOpensTheMissionButtons) {
   const struct {
     const char* progress;
     int buttons;
-  } cases[] = {{"0", 3}, {"1", 4}, {"2", 5}, {"4", 5}};
+    const char* edition = "kelvo";
+  } cases[] = {{"0", 3}, {"1", 4}, {"2", 5}, {"4", 5}, {"0", 3, "kelvoen"}, {"2", 5, "kelvoen"}};
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    UseEdition(c.edition);
     WriteProgress(std::string("15\r\n1\r\n") + c.progress + "\r\n");
     FromMenu("wait 100\nkey x\n");
     PaletteScreen menu;
@@ -121,14 +125,21 @@ TEST_F(MainMenuTest, RightClickExplainsEachButton) {
   const struct {
     int x;
     const char* text;
+    const char* edition = "kelvo";
   } cases[] = {{50, "informace, bez kterých se neobejdete"},
                {140, "Zkus to a uvidíš."},
                {360, "zahájí hru za Iráčany"},
                {460, "zahájí hru za Američany"},
-               {570, "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov."}};
+               {570, "Deathmatch, v hlavních rolích Gorwan Tarnok a Velkor Bralov."},
+               {50, "information you cannot do without", "kelvoen"},
+               {140, "Try it and see.", "kelvoen"},
+               {360, "starts the game for the Iraqis", "kelvoen"},
+               {460, "starts the game for the Americans", "kelvoen"},
+               {570, "Deathmatch, starring Gorwan Tarnok and Velkor Bralov.", "kelvoen"}};
   WriteProgress("15\r\n1\r\n2\r\n");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
+    UseEdition(c.edition);
     FromMenu("click right " + std::to_string(c.x) + " 250\nwait 400\nkey x\n");
     PaletteScreen popup;
     Look(300, [&] { popup = PaletteScreen::Shown(); });
@@ -333,7 +344,7 @@ TEST_F(MainMenuTest, ManualPagesTurnBothWaysAndAKeyReturnsToTheMenu) {
 // A new player starts the Iraq mission and leaves it at once; the run goes on to the hall of
 // fame, where the typed name takes the first place.
 TEST_F(MainMenuTest, IraqButtonLeadsToTheHallOfFameWhereTheNameIsStored) {
-  for (const char* edition : {"kelvo", "kelvobhc"}) {
+  for (const char* edition : {"kelvo", "kelvobhc", "kelvoen"}) {
     UseEdition(edition);
     std::filesystem::remove(HallOfFameFile());
     std::filesystem::remove(ProgressFile());

@@ -157,24 +157,34 @@ TEST_F(TitleTest, OutlinedWordsAreFilledInsideTheirLettersAndNowhereElse) {
 
 // The small print in font 3 at size 3, dark grey at (70, 240), shows in the pause before the
 // menu. The look comes about 2.5 s after the fifth flash of the upper row, in the middle of
-// that pause.
+// that pause. The English line fits the screen from the same place.
 TEST_F(TitleTest, SmallPrintShowsBeforeTheMenu) {
-  Script("until counter=5\nwait 3500\nkey x\n");
-  PaletteScreen shown;
-  Look(2450, [&] { shown = PaletteScreen::Shown(); });
-  Play();
-  ASSERT_TRUE(result.ended);
-  const PaletteScreen alone =
-      TextAlone(70, 240, gfx::kSansFont, 3, 8, "(nevhodne pro deti, ktere jeste neudrzi mys)");
-  int inked = 0, wrong = 0;
-  for (int y = 200; y <= 300; ++y) {
-    for (int x = 0; x < gfx::kWidth; ++x) {
-      inked += alone.At(x, y) == 8;
-      wrong += (shown.At(x, y) == 8) != (alone.At(x, y) == 8);
+  const struct {
+    const char* edition;
+    const char* line;
+  } cases[] = {{"kelvo", "(nevhodne pro deti, ktere jeste neudrzi mys)"},
+               {"kelvoen", "(not for children who cannot hold a mouse yet)"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    UseEdition(c.edition);
+    Script("until counter=5\nwait 3500\nkey x\n");
+    PaletteScreen shown;
+    Look(2450, [&] { shown = PaletteScreen::Shown(); });
+    Play();
+    ASSERT_TRUE(result.ended);
+    gfx::SetTextStyle(gfx::kSansFont, gfx::kHorizontalDir, 3);
+    EXPECT_LE(70 + gfx::TextWidth(c.line), gfx::kWidth);
+    const PaletteScreen alone = TextAlone(70, 240, gfx::kSansFont, 3, 8, c.line);
+    int inked = 0, wrong = 0;
+    for (int y = 200; y <= 300; ++y) {
+      for (int x = 0; x < gfx::kWidth; ++x) {
+        inked += alone.At(x, y) == 8;
+        wrong += (shown.At(x, y) == 8) != (alone.At(x, y) == 8);
+      }
     }
+    EXPECT_GT(inked, 500);
+    EXPECT_EQ(wrong, 0);
   }
-  EXPECT_GT(inked, 500);
-  EXPECT_EQ(wrong, 0);
 }
 
 // The moments the screen changes (a change seen at the first whole millisecond after it), with

@@ -140,6 +140,7 @@ TEST_F(UsaMissionTest, VictoriesRaiseTheProgressAndEnterTheHallOfFame) {
   } cases[] = {
       {"kelvo", kProgress1, kProgress2},
       {"kelvobhc", kProgress1, kProgress2},
+      {"kelvoen", kProgress1, kProgress2},
       // Values as the reader takes them; the rewrite shows in the trimmed first line.
       {"kelvo", "15 (white)\r\n1\r\n2\r\n", kProgress2},
       // Above 3 every mission is open, and only 1 is raised.
@@ -214,6 +215,7 @@ TEST_F(UsaMissionTest, CheatedVictoriesEndWithoutSavingOrTheHallOfFame) {
       {"machine gun", "kelvobhc", kWithMachineGun, false, kProgress1},
       {"menu cheat", "kelvo", kWithMenuCheat, true, "15\r\n1\r\n3\r\n"},
       {"menu cheat", "kelvobhc", kWithMenuCheat, true, "15\r\n1\r\n3\r\n"},
+      {"menu cheat", "kelvoen", kWithMenuCheat, true, "15\r\n1\r\n3\r\n"},
   };
   for (const auto& c : cases) {
     PlayScript(c.edition, kProgress1, c.start + kToSnipers + kAfterPalace);
@@ -327,30 +329,33 @@ TEST_F(UsaMissionTest, LostAndBrokenOffMissionsSaveNothing) {
        "until battleLoop=boss\nbot off\nwait 1000\nkey x\nuntil exit\nstate end.txt\n",
        -1, 0, false, [&] { EXPECT_EQ(ReportedNumber("end.txt", "weakPointsLeft"), 8); }},
   };
+  // Each outcome also in the English edition, which plays them as KELVO does.
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.name) + " " + c.edition);
-    std::filesystem::remove(HallOfFameFile());
-    PlayScript(c.edition, kUntouchedProgress1, kFromMenu + c.script);
-    ASSERT_TRUE(result.ended);
-    EXPECT_EQ(result.exitCode, 0);
-    const int battleScore = ReportedNumber("battle.txt", "score");
-    if (c.battleScore >= 0) {
-      EXPECT_EQ(battleScore, c.battleScore);
-    } else {
-      EXPECT_GT(battleScore, 0);
+    for (const char* edition : {c.edition, "kelvoen"}) {
+      SCOPED_TRACE(std::string(c.name) + " " + edition);
+      std::filesystem::remove(HallOfFameFile());
+      PlayScript(edition, kUntouchedProgress1, kFromMenu + c.script);
+      ASSERT_TRUE(result.ended);
+      EXPECT_EQ(result.exitCode, 0);
+      const int battleScore = ReportedNumber("battle.txt", "score");
+      if (c.battleScore >= 0) {
+        EXPECT_EQ(battleScore, c.battleScore);
+      } else {
+        EXPECT_GT(battleScore, 0);
+      }
+      const int finalScore = std::max(0, battleScore - c.lostAtTheEnd);
+      EXPECT_EQ(ReportedNumber("end.txt", "score"), finalScore);
+      if (c.hallOfFame) {
+        EXPECT_EQ(BestHiscore(), std::make_pair(finalScore, std::string("Pilot")));
+        EXPECT_FALSE(gfx::InGraphicsMode());
+      } else {
+        // Ended at once: no hall of fame, the graphics screen left as it was.
+        EXPECT_FALSE(HasHiscores());
+        EXPECT_TRUE(gfx::InGraphicsMode());
+      }
+      EXPECT_EQ(Progress(), kUntouchedProgress1);
+      c.look();
     }
-    const int finalScore = std::max(0, battleScore - c.lostAtTheEnd);
-    EXPECT_EQ(ReportedNumber("end.txt", "score"), finalScore);
-    if (c.hallOfFame) {
-      EXPECT_EQ(BestHiscore(), std::make_pair(finalScore, std::string("Pilot")));
-      EXPECT_FALSE(gfx::InGraphicsMode());
-    } else {
-      // Ended at once: no hall of fame, the graphics screen left as it was.
-      EXPECT_FALSE(HasHiscores());
-      EXPECT_TRUE(gfx::InGraphicsMode());
-    }
-    EXPECT_EQ(Progress(), kUntouchedProgress1);
-    c.look();
   }
 }
 

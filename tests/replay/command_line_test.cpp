@@ -230,7 +230,7 @@ TEST(CommandLine, AScriptThatCannotBeReadEndsWithCodeTwo) {
 
 TEST(CommandLine, AProgramMissingFromTheBuildEndsWithCodeTwo) {
   const ProgramFinder none = [](std::string_view) { return std::optional<Program>(); };
-  for (const char* name : {"kelvo", "kelvobhc", "uninstall"}) {
+  for (const char* name : {"kelvo", "kelvobhc", "kelvoen", "uninstall"}) {
     std::istringstream in("wait 1\n");
     std::ostringstream out, err;
     EXPECT_EQ(ReplayMain({"--program", name, "-"}, in, out, err, none), 2);

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"file game a 0g", 1, "pairs of hex digits"},
         BadLine{"file game a -1", 1, "pairs of hex digits"},
         BadLine{"file game a 00\nfile game a none", 2, "given once"},
-        BadLine{"program doom", 1, "program takes kelvo, kelvobhc or uninstall"},
+        BadLine{"program doom", 1, "program takes kelvo, kelvobhc, kelvoen or uninstall"},
         BadLine{"program kelvo\nprogram kelvo", 2, "named once"},
         BadLine{"clock 25:00:00", 1, "clock takes a time of day"},
         BadLine{"clock 10:00:00.00\nclock 11:00:00.00", 2, "given once"},

@@ -250,6 +250,34 @@ TEST_F(HallOfFameTest, NoPlaceShowsTheScoreInLightRedAndNoNewRow) {
   EXPECT_EQ(Count(s, 0, 450, 639, 470, 11), 0);
 }
 
+// The English screen: its headings where the Czech ones stand, the congratulations centred
+// where the Czech ones are, the score's line as long as the Czech one; a name left empty is
+// stored as "Anonymous", in the same file the Czech editions keep.
+TEST_F(HallOfFameTest, TheEnglishScreenKeepsThePlacesOfTheCzech) {
+  SetEdition(Edition::KelvoEn);
+  WriteFile(kHiscoreFileName, FileBytes(kFull));
+  game.score = 850;
+  platform::SetHostPointer(620, 300, 0);
+  const std::uint64_t confirmed = Keys(100, Typed(""));
+  Key(confirmed + 200, 'x');
+  ShowHallOfFame();
+  const Screen placed = Now();
+  std::vector<Entry> rows = kFull;
+  rows.insert(rows.begin() + 2, {850, "Anonymous"});
+  rows.pop_back();
+  EXPECT_EQ(ReadFile(kHiscoreFileName), FileBytes(rows));
+  ExpectShadowedAt(placed, 62, 16, 7, 8, 11, "Champions");
+  ExpectShadowedAt(placed, 10, 100, 2, 5, 9, "rank:            name:         score:");
+  ExpectShadowedAt(placed, 191, 450, 2, 5, 11, "Congratulations!");
+  ExpectShadowedAt(placed, 315 - 8 * 9, 205, 2, 5, 12, "Anonymous");
+
+  game.score = 42;
+  Key(Host().NowUs() / kMs + 100, 'x');
+  ShowHallOfFame();
+  ExpectShadowedAt(Now(), 185, 450, 2, 5, 12, "Your score:    42");
+  SetEdition(Edition::Kelvo);
+}
+
 // Light red pixels in each of the ten rows: the row marked as new has them, no other does.
 std::vector<bool> MarkedRows(const Screen& s) {
   std::vector<bool> marked;

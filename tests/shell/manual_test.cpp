@@ -33,6 +33,8 @@ bool Ink(const Screen& s, int top, int bottom, int colour) {
 
 constexpr int kBackX = 250, kNextX = 330, kButtonsY = 300;
 
+// In every edition, English too: the line fits the text area, and KELVOBHC's and KELVOEN's are
+// plain ASCII.
 TEST(ManualPagesTest, PagesHoldElevenLinesAndTheLastEightEachFittingTheWindow) {
   const auto& pages = ManualPages();
   for (int page = 1; page <= kManualPages; ++page) {
@@ -42,9 +44,12 @@ TEST(ManualPagesTest, PagesHoldElevenLinesAndTheLastEightEachFittingTheWindow) {
       const std::string whole = std::string(p.lines[i].remark) + std::string(p.lines[i].text);
       // Only page 3's fifth line has a remark.
       EXPECT_EQ(!p.lines[i].remark.empty(), page == 3 && i == 4) << page << ":" << i;
-      for (Edition edition : {Edition::Kelvo, Edition::KelvoBhc}) {
+      // The English keeps the remark where the Czech has it.
+      EXPECT_EQ(p.lines[i].remarkEnglish.empty(), p.lines[i].remark.empty()) << page << ":" << i;
+      for (Edition edition : {Edition::Kelvo, Edition::KelvoBhc, Edition::KelvoEn}) {
         SetEdition(edition);
-        const std::string shown = Text(whole);
+        const std::string shown = Text(p.lines[i].remark, p.lines[i].remarkEnglish) +
+                                  Text(p.lines[i].text, p.lines[i].textEnglish);
         EXPECT_LE(shown.size(), std::size_t(kManualLineLength)) << page << ":" << i;
         EXPECT_FALSE(shown.empty()) << page << ":" << i;
         if (edition == Edition::Kelvo) {

@@ -161,21 +161,34 @@ TEST_F(TamperWarning, LowByteOfThreeWarnsAndTheShoutsIgnoreTheSoundSwitch) {
   for (const auto& tone : result.tones) EXPECT_TRUE(tone.hz == 20 || tone.hz == 0) << tone.hz;
 }
 
-TEST_F(TamperWarning, MouseButtonEndsItAsWellAndKelvoBhcDropsTheAccents) {
-  UseEdition("kelvobhc");
-  WriteProgress("15\r\n1\r\n3\r\n");
-  Script("wait 6800\nclick left 100 100\n");
-  std::string row11, row13, after;
-  Look(6700, [&] {
-    row11 = Row(11);
-    row13 = Row(13);
-  });
-  Look(6900, [&] { after = Row(11); });
-  Play();
-  EXPECT_EQ(row11, std::string(19, ' ') + "Ja vam dam podvadet, chatro mizerna!");
-  EXPECT_EQ(row13, std::string(30, ' ') + "Dohrano = NIC");
-  // By then the hardware check has cleared the screen.
-  EXPECT_EQ(after.find("Ja vam"), std::string::npos);
+// KELVOBHC drops the accents; KELVOEN says it in English, its lines as long and where the
+// Czech ones stand.
+TEST_F(TamperWarning, MouseButtonEndsItAsWellInEachEditionsWords) {
+  const struct {
+    const char* edition;
+    std::string row11, row13, row20;
+  } cases[] = {
+      {"kelvobhc", "Ja vam dam podvadet, chatro mizerna!", "Dohrano = NIC", "HO.  HO.  HO."},
+      {"kelvoen", "I'll teach you to cheat, you rabble!", "Won = NOTHING", "HA.  HA.  HA."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edition);
+    UseEdition(c.edition);
+    WriteProgress("15\r\n1\r\n3\r\n");
+    Script("wait 6800\nclick left 100 100\n");
+    std::string row11, row13, row20, after;
+    Look(6700, [&] {
+      row11 = Row(11);
+      row13 = Row(13);
+      row20 = Row(20);
+    });
+    Look(6900, [&] { after = Row(11); });
+    Play();
+    EXPECT_EQ(row11, std::string(19, ' ') + c.row11);
+    EXPECT_EQ(row13, std::string(30, ' ') + c.row13);
+    EXPECT_EQ(row20, std::string(30, ' ') + c.row20);
+    // By then the hardware check has cleared the screen.
+    EXPECT_EQ(after.find(c.row11), std::string::npos);
+  }
 }
 
 // No place to save: the game runs on with the defaults, says nothing, creates nothing.

@@ -6,7 +6,9 @@
 
 #include <cstdint>
 
+#include "platform/graphics.h"
 #include "platform/keyboard.h"
+#include "support/edition.h"
 #include "tests/shell/shell_screen_fixture.h"
 
 namespace {
@@ -68,6 +70,41 @@ TEST_F(SettingsTest, WindowShowsTheSquaresTheHintAndTheSoundBox) {
   EXPECT_EQ(At(s, 106, 241), 15);                       // the box, ticked: sound is on
   EXPECT_EQ(At(s, 107, 245), 0);
   EXPECT_GT(Count(s, 119, 241, 158, 248, 0), 20);       // "zvuky"
+}
+
+// Whether `s` shows `text` in `ink` on `paper` at (x, y) in the default font: the pixels there
+// and one around equal those of the text drawn there afresh.
+void ExpectTextAt(const Screen& s, int x, int y, const std::string& text, int ink, int paper) {
+  SCOPED_TRACE(text);
+  gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
+  const int w = gfx::TextWidth(text);
+  gfx::SetFillStyle(gfx::kSolidFill, paper);
+  gfx::Bar(x - 1, y - 1, x + w, y + 8);
+  gfx::SetColor(ink);
+  gfx::OutTextXY(x, y, text);
+  int wrong = 0;
+  for (int py = y - 1; py <= y + 8; ++py) {
+    for (int px = x - 1; px <= x + w; ++px) wrong += At(s, px, py) != gfx::GetPixel(px, py);
+  }
+  EXPECT_EQ(wrong, 0);
+}
+
+// In English the window keeps its size, and its title, hint and box's label stand where the
+// Czech ones do.
+TEST_F(SettingsTest, TheEnglishWindowKeepsItsSizeAndPlaces) {
+  SetEdition(Edition::KelvoEn);
+  CrosshairAt(600, 400);
+  const auto shown = ScreenAt(50);
+  Key(100, 'x');
+  RunSettings();
+  SetEdition(Edition::Kelvo);
+  const Screen& s = *shown;
+  EXPECT_EQ(At(s, 100, 200), 15);
+  EXPECT_EQ(At(s, 431, 263), 8);
+  EXPECT_EQ(At(s, 432, 263), At(Now(), 432, 263));
+  ExpectTextAt(s, 106, 204, "Pick the crosshair colour:", 15, 1);
+  ExpectTextAt(s, 105, 253, "(any key closes the window)", 0, 7);
+  ExpectTextAt(s, 119, 241, "sound", 0, 7);
 }
 
 // The box flips the sound on each left click and leaves the window open; a key closes it,

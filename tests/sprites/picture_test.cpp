@@ -6,6 +6,7 @@
 #include "platform/heap.h"
 #include "platform/keyboard.h"
 #include "sprite_file_fixture.h"
+#include "support/edition.h"
 #include "support/io_check.h"
 
 namespace {
@@ -18,9 +19,12 @@ struct PlaceCase {
 };
 
 TEST_F(PictureTest, EachKindIsPutAtItsPlace) {
-  for (const PlaceCase& kind : {PlaceCase{"a.ouh", 640, 181, 0, 0}, {"a.ouu", 640, 189, 0, 181},
-                                {"a.oud", 640, 110, 0, 370}, {"a.omo", 30, 30, 200, 200},
-                                {"a.oso", 60, 60, 200, 200}, {"a.ovo", 110, 110, 100, 100},
+  for (const PlaceCase& kind : {PlaceCase{"a.ouh", 640, 181, 0, 0},
+                                {"a.ouu", 640, 189, 0, 181},
+                                {"a.oud", 640, 110, 0, 370},
+                                {"a.omo", 30, 30, 200, 200},
+                                {"a.oso", 60, 60, 200, 200},
+                                {"a.ovo", 110, 110, 100, 100},
                                 {"a.ods", 350, 60, 100, 200}}) {
     SCOPED_TRACE(kind.name);
     WriteTestFile(kind.name, kind.width, kind.height, 2);
@@ -43,6 +47,30 @@ TEST_F(PictureTest, EachKindIsPutAtItsPlace) {
       EXPECT_EQ(gfx::GetPixel(right + 1, bottom), 8);
     }
   }
+}
+
+// The cockpits' score plate holds a word: KELVOEN shows its own drawing of them, whatever the
+// case of the name; the Czech editions and every other picture take the shared file.
+TEST_F(PictureTest, TheEnglishEditionShowsItsOwnCockpits) {
+  WriteTestFile("USA1.oud", 640, 110, 2);
+  WriteTestFile("USA1en.oud", 640, 110, 4);
+  WriteTestFile("usa2.oud", 640, 110, 5);
+  WriteTestFile("usa2en.oud", 640, 110, 6);
+  WriteTestFile("Irak1.oud", 640, 110, 9);
+  const struct {
+    Edition edition;
+    const char* name;
+    int colour;
+  } cases[] = {{Edition::Kelvo, "USA1.oud", 2},   {Edition::KelvoBhc, "usa2.oud", 5},
+               {Edition::KelvoEn, "USA1.oud", 4}, {Edition::KelvoEn, "usa1.OUD", 4},
+               {Edition::KelvoEn, "usa2.oud", 6}, {Edition::KelvoEn, "Irak1.oud", 9}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetEdition(c.edition);
+    ShowPicture(c.name);
+    EXPECT_EQ(gfx::GetPixel(320, 420), c.colour);
+  }
+  SetEdition(Edition::Kelvo);
 }
 
 TEST_F(PictureTest, AFullPictureIsItsThreeStripsTopFirst) {
@@ -90,8 +118,7 @@ TEST_F(PictureTest, AMissingFileIsReportedAtTheStripsTopLeftAndTheKeyStaysWaitin
   std::vector<std::uint8_t> shown(gfx::ImageBytes(640, 480));
   gfx::GetImage(0, 0, 639, 479, shown.data());
   gfx::ClearDevice();
-  const std::string message =
-      "Soubor s obrazkem dmintro.ouu nebyl nalezen nebo nejde otevrit.";
+  const std::string message = "Soubor s obrazkem dmintro.ouu nebyl nalezen nebo nejde otevrit.";
   gfx::SetColor(7);
   gfx::OutTextXY(20, 191, message);
   std::vector<std::uint8_t> expected(shown.size());
@@ -124,7 +151,8 @@ TEST_F(PictureTest, NameInTheMessageIsCutTo79Characters) {
   gfx::GetImage(0, 0, 639, 479, shown.data());
   gfx::ClearDevice();
   gfx::SetColor(7);
-  gfx::OutTextXY(20, 380, "Soubor s obrazkem " + name.substr(0, 79) + " nebyl nalezen nebo nejde otevrit.");
+  gfx::OutTextXY(20, 380,
+                 "Soubor s obrazkem " + name.substr(0, 79) + " nebyl nalezen nebo nejde otevrit.");
   std::vector<std::uint8_t> expected(shown.size());
   gfx::GetImage(0, 0, 639, 479, expected.data());
   EXPECT_EQ(shown, expected);

@@ -1,11 +1,18 @@
 #include "toolkit/dialogs.h"
 
 #include "platform/codepage.h"
+#include "support/edition.h"
 #include "toolkit_fixture.h"
 
 namespace {
 
-using DialogsTest = ToolkitTest;
+class DialogsTest : public ToolkitTest {
+ protected:
+  void TearDown() override {
+    SetEdition(Edition::Kelvo);
+    ToolkitTest::TearDown();
+  }
+};
 
 // A window's frame: white top-left corner, dark grey others, blue title bar inside.
 void ExpectWindow(const Screen& s, int x, int y, int w, int h) {
@@ -121,6 +128,7 @@ struct Answer {
   std::string name;
   std::vector<kbd::Keystroke> keys;
   bool yes;
+  Edition edition = Edition::Kelvo;
 };
 
 TEST_F(DialogsTest, QuestionAnswersFromTheKeyboard) {
@@ -133,9 +141,17 @@ TEST_F(DialogsTest, QuestionAnswersFromTheKeyboard) {
       {"Esc", {kEscKey}, false},
       {"others first", {{'x'}, {' '}, kF1Key, {'o'}, {'a'}}, true},
       {"others, then n", {{'j'}, kBackspaceKey, {'n'}}, false},
+      // The English edition also takes Y for yes; the Czech ones pass over it.
+      {"y in English", {{'y'}}, true, Edition::KelvoEn},
+      {"Y in English", {{'Y'}}, true, Edition::KelvoEn},
+      {"a in English", {{'a'}}, true, Edition::KelvoEn},
+      {"n in English", {{'n'}}, false, Edition::KelvoEn},
+      {"y, then n in KELVO", {{'y'}, {'Y'}, {'n'}}, false, Edition::Kelvo},
+      {"y, then n in KELVOBHC", {{'y'}, {'Y'}, {'n'}}, false, Edition::KelvoBhc},
   };
   for (const Answer& c : cases) {
     SCOPED_TRACE(c.name);
+    SetEdition(c.edition);
     const std::uint64_t end = Keys(Host().NowUs() / kMs + 20, c.keys);
     EXPECT_EQ(AskDialog({1, {"Question?"}}), c.yes);
     EXPECT_GE(Host().NowUs(), (end - kKeyIntervalMs) * kMs);
@@ -164,6 +180,28 @@ TEST_F(DialogsTest, QuestionAnswersFromTheButtons) {
   Key(t + 300, 'n');
   EXPECT_FALSE(AskDialog({1, {"Sixteen letters."}}));
   EXPECT_GE(Host().NowUs(), (t + 300) * kMs);
+}
+
+// The English edition's dialogs: the same windows and buttons, their title and captions in
+// English.
+TEST_F(DialogsTest, EnglishDialogsKeepTheirWindowsAndButtons) {
+  SetEdition(Edition::KelvoEn);
+  auto question = ScreenAt(20);
+  Key(30, 'y');
+  EXPECT_TRUE(AskDialog({1, {"Sixteen letters."}}));
+  ExpectWindow(*question, 251, 220, 154, 60);
+  ExpectButton(*question, 281, 255, 46, 18);
+  ExpectButton(*question, 330, 255, 46, 18);
+  ExpectTextAt(*question, 257, 224, "Question:         ", 15, 1);
+  ExpectTextAt(*question, 284, 260, " Yes ");
+  ExpectTextAt(*question, 333, 260, " No  ");
+
+  auto message = ScreenAt(Host().NowUs() / kMs + 20);
+  Key(Host().NowUs() / kMs + 30, kbd::kEnter);
+  MessageDialog({1, {"Sixteen letters."}});
+  ExpectWindow(*message, 251, 220, 138, 60);
+  ExpectButton(*message, 285, 255, 70, 18);
+  ExpectTextAt(*message, 257, 224, "Message: ", 15, 1);
 }
 
 // One line of 16 characters: the window keeps its width of 138 from x = 251; the OK button,

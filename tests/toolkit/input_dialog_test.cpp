@@ -1,10 +1,17 @@
 #include "platform/codepage.h"
+#include "support/edition.h"
 #include "toolkit/dialogs.h"
 #include "toolkit_fixture.h"
 
 namespace {
 
-using InputDialogTest = ToolkitTest;
+class InputDialogTest : public ToolkitTest {
+ protected:
+  void TearDown() override {
+    SetEdition(Edition::Kelvo);
+    ToolkitTest::TearDown();
+  }
+};
 
 const std::string kNameTitle = platform::Utf8ToCp852("Napiš své jméno.");
 
@@ -88,6 +95,37 @@ TEST_F(InputDialogTest, LayoutOfTheNameEntry) {
     }
   }
   EXPECT_GT(black, 20);
+}
+
+// In English: the same window and buttons, "Back" for "Zrus", and the explanations, each
+// centred on the pointer, as wide as their words.
+TEST_F(InputDialogTest, TheEnglishDialogKeepsItsButtonsAndExplains) {
+  SetEdition(Edition::KelvoEn);
+  auto shown = ScreenAt(20);
+  Click(40, 320, 250, 2);
+  auto confirmHelp = ScreenAt(100);
+  Key(150, 'x');
+  Click(200, 370, 250, 2);
+  auto cancelHelp = ScreenAt(300);
+  Keys(350, Typing{"y", kEnterKey}.strokes);
+  EXPECT_EQ(InputDialog("Enter your name.", 20, "", false), "xy");
+  ExpectButtonAt(*shown, 312, 245);
+  ExpectButtonAt(*shown, 358, 245);
+  int ink = 0;
+  for (int x = 361; x < 394; ++x) ink += At(*shown, x, 249) == 0 || At(*shown, x, 252) == 0;
+  EXPECT_GT(ink, 4);  // "Back" in black
+  // "confirms the text typed", 23 characters: 214 by 26 around (320, 250).
+  EXPECT_NE(At(*confirmHelp, 212, 237), 14);
+  EXPECT_EQ(At(*confirmHelp, 213, 237), 14);
+  EXPECT_EQ(At(*confirmHelp, 427, 263), 14);
+  EXPECT_NE(At(*confirmHelp, 428, 263), 14);
+  EXPECT_EQ(At(*confirmHelp, 219, 242), 6);
+  // "cancels the typing", 18 characters: 174 by 26 around (370, 250).
+  EXPECT_NE(At(*cancelHelp, 282, 237), 14);
+  EXPECT_EQ(At(*cancelHelp, 283, 237), 14);
+  EXPECT_EQ(At(*cancelHelp, 457, 263), 14);
+  EXPECT_NE(At(*cancelHelp, 458, 263), 14);
+  EXPECT_EQ(At(*cancelHelp, 289, 242), 6);
 }
 
 // The title is padded with blanks to 11 characters; a wider title widens the window to the

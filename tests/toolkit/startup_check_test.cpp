@@ -18,6 +18,7 @@
 #include "platform/machine.h"
 #include "platform/program_end.h"
 #include "platform/virtual/virtual_host.h"
+#include "support/edition.h"
 #include "support/sound_switch.h"
 #include "tests/common/scratch_folder.h"
 #include "toolkit/mouse.h"
@@ -39,6 +40,7 @@ class StartupCheckTest : public ::testing::Test {
   }
 
   void TearDown() override {
+    SetEdition(Edition::Kelvo);
     BindSoundSwitch(nullptr);
     std::filesystem::current_path(previousDir_);
     std::filesystem::remove_all(dir);
@@ -132,7 +134,8 @@ TEST_F(StartupCheckTest, OnlyAGoesOnAfterABadFinding) {
     bool goesOn;
   } cases[] = {{{'a', 0}, true},       {{'A', 0}, true},        {{'n', 0}, false},
                {{'N', 0}, false},      {{kbd::kEsc, 0}, false}, {{kbd::kEnter, 0}, false},
-               {{0, kbd::kF1}, false}, {{' ', 0}, false},       {{0xA0, 0}, false}};
+               {{0, kbd::kF1}, false}, {{' ', 0}, false},       {{0xA0, 0}, false},
+               {{'y', 0}, false},      {{'Y', 0}, false}};
   for (const auto& c : cases) {
     const int ch = c.key.Char;
     Key(host.NowUs() / 1000 + 100, c.key);
@@ -146,6 +149,32 @@ TEST_F(StartupCheckTest, OnlyAGoesOnAfterABadFinding) {
       EXPECT_EQ(code, 0) << ch;
       EXPECT_EQ(Row(9), " Program byl prerusen.") << ch;
       EXPECT_FALSE(gfx::InGraphicsMode());
+    }
+  }
+}
+
+// In English the report and its question say the same, the findings from the same column, and
+// Y goes on beside A.
+TEST_F(StartupCheckTest, InEnglishTheReportAsksYesOrNoAndYGoesOn) {
+  SetEdition(Edition::KelvoEn);
+  config.mousePresent = false;
+  const struct {
+    std::uint8_t key;
+    bool goesOn;
+  } cases[] = {{'y', true}, {'Y', true}, {'a', true}, {'n', false}, {'x', false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    Key(host.NowUs() / 1000 + 100, c.key);
+    const int code = Check(true, true, false);
+    EXPECT_EQ(Row(2), "Hardware detection:");
+    EXPECT_EQ(Row(3), " graphics card ..........VGA - OK");
+    EXPECT_EQ(Row(4), " mouse .................. - NOT WORKING");
+    EXPECT_EQ(Row(5), " file EGAVGA.BGI.........OK");
+    EXPECT_EQ(Row(8), " Do you still want to start this program? (Y/N)");
+    EXPECT_EQ(code, c.goesOn ? -1 : 0);
+    EXPECT_EQ(gfx::InGraphicsMode(), c.goesOn);
+    if (!c.goesOn) {
+      EXPECT_EQ(Row(9), " The program was stopped.");
     }
   }
 }
@@ -190,6 +219,26 @@ TEST_F(StartupCheckTest, LogoScreenPlaysItsTonesAndScrollsOff) {
   EXPECT_NEAR(host.NowUs() / 1000.0, expectedMs, 15);
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(Row(row), "") << row;
   EXPECT_EQ(con::CurrentTextColor(), 7);
+}
+
+// The closing line, typed whole, centred on the screen's 40th column in each language.
+TEST_F(StartupCheckTest, TheClosingLineIsCentredInEachEdition) {
+  const struct {
+    Edition edition;
+    std::string line;
+  } cases[] = {{Edition::Kelvo, "Pripravte si mys, nepritel uz je na ceste..."},
+               {Edition::KelvoEn, "Get your mouse ready, the enemy is on the way..."}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    SetEdition(c.edition);
+    std::string row;
+    host.At(host.NowUs() + 5'000'000, [&] { row = Row(17); });
+    ASSERT_EQ(Check(false, false, true), -1);
+    const std::size_t start = row.find_first_not_of(' ');
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_EQ(row.substr(start), c.line);
+    EXPECT_EQ(start + c.line.size() / 2, 40u);
+  }
 }
 
 TEST_F(StartupCheckTest, LogoWithSoundOffKeepsItsTimingInSilence) {

@@ -56,7 +56,13 @@ function replay(name, lines, { program = "kelvo", progress = null, stops = false
 
 // The desktop's screens: the title once drawn whole, the menu after it, the settings window
 // opened by a click, the menu after a click on the light red square, and the menu of a run
-// that starts with light red kept; the plain-ASCII edition's menu.
+// that starts with light red kept; the other editions' title and menu.
+// The editions besides kelvo that the page offers, and the tab's title for each.
+const OTHER_EDITIONS = [
+  { program: "kelvobhc", title: "Kelvo BHC" },
+  { program: "kelvoen", title: "Kelvo EN" },
+];
+
 let desktop;
 function desktopScreens() {
   const menu = ["wait 10400", "shot title.png", "wait 800", "shot menu.png"];
@@ -65,9 +71,11 @@ function desktopScreens() {
     `click left ${LIGHT_RED_SQUARE.join(" ")}`, "wait 500", "shot chosen.png", "key x"]);
   const kept = replay("kept", [...menu, "key x"],
                       { progress: `${LIGHT_RED}\r\n1\r\n0\r\n` });
-  const bhc = replay("bhc", [...menu, "key x"], { program: "kelvobhc" });
-  return { ...steps, keptTitle: kept.title, keptMenu: kept.menu, bhcTitle: bhc.title,
-           bhcMenu: bhc.menu };
+  const editions = {};
+  for (const { program } of OTHER_EDITIONS) {
+    editions[program] = replay(program, [...menu, "key x"], { program });
+  }
+  return { ...steps, keptTitle: kept.title, keptMenu: kept.menu, editions };
 }
 
 let server;
@@ -161,12 +169,15 @@ describe("the page plays as the desktop does", () => {
     assert.equal(await page.evaluate("document.getElementById('overlay').hidden"), false);
   });
 
-  test("the plain-ASCII edition, chosen on the page", { timeout: 60000 }, async () => {
-    const page = await driver.newPage(browser);
-    await playToMenu(page, { name: "bhc", title: desktop.bhcTitle, menu: desktop.bhcMenu },
-                     server.url, "kelvobhc");
-    assert.equal(await page.evaluate("document.title"), "Kelvo BHC");
-  });
+  for (const { program, title } of OTHER_EDITIONS) {
+    test(`the edition ${program}, chosen on the page`, { timeout: 60000 }, async () => {
+      const page = await driver.newPage(browser);
+      const screens = desktop.editions[program];
+      await playToMenu(page, { name: program, title: screens.title, menu: screens.menu },
+                       server.url, program);
+      assert.equal(await page.evaluate("document.title"), title);
+    });
+  }
 });
 
 // The keys the game reads, each by its name in the runner's scripts and as the browser tells it

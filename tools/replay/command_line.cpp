@@ -16,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kUsage =
-    "usage: kelvo-replay [--program kelvo|kelvobhc|uninstall] [--game-dir DIR]\n"
+    "usage: kelvo-replay [--program kelvo|kelvobhc|kelvoen|uninstall] [--game-dir DIR]\n"
     "                    [--config-dir DIR] [--out DIR] [--clock HH:MM:SS.hh] [--seed N]\n"
     "                    [--heap BYTES] [--no-mouse] [--adapter CODE] [--max-time SECONDS]\n"
     "                    [--trace] SCRIPT\n"
@@ -126,8 +126,8 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
       value = args[++i];
     }
     if (name == "--program") {
-      if (value != "kelvo" && value != "kelvobhc" && value != "uninstall")
-        return "--program takes kelvo, kelvobhc or uninstall";
+      if (value != "kelvo" && value != "kelvobhc" && value != "kelvoen" && value != "uninstall")
+        return "--program takes kelvo, kelvobhc, kelvoen or uninstall";
       invocation.program = value;
       invocation.programGiven = true;
     } else if (name == "--game-dir") {

@@ -1,6 +1,6 @@
 // kelvo-replay's command line:
 //   kelvo-replay [options] SCRIPT        (SCRIPT "-" reads the standard input)
-//   --program kelvo|kelvobhc|uninstall   the program to run (kelvo)
+//   --program kelvo|kelvobhc|kelvoen|uninstall   the program to run (kelvo)
 //   --game-dir DIR                       the game directory (a fresh copy of the data files)
 //   --config-dir DIR                     where kelvo.cfg lives (a fresh empty folder)
 //   --out DIR                            the folder shot, text and state write in; a script

@@ -16,8 +16,9 @@ std::optional<Program> FindProgram(std::string_view name) {
   if (name == "kelvo")
     return Program{"kelvo", [] { KelvoMain(Edition::Kelvo); }, GameStateReport, BattleSight};
   if (name == "kelvobhc")
-    return Program{"kelvobhc", [] { KelvoMain(Edition::KelvoBhc); }, GameStateReport,
-                   BattleSight};
+    return Program{"kelvobhc", [] { KelvoMain(Edition::KelvoBhc); }, GameStateReport, BattleSight};
+  if (name == "kelvoen")
+    return Program{"kelvoen", [] { KelvoMain(Edition::KelvoEn); }, GameStateReport, BattleSight};
 #endif
 #ifdef KELVO_HAVE_UNINSTALL
   // The uninstaller keeps no state beyond the progress file it deletes.
@@ -29,7 +30,7 @@ std::optional<Program> FindProgram(std::string_view name) {
 
 std::vector<std::string> ProgramNames() {
   std::vector<std::string> names;
-  for (const char* name : {"kelvo", "kelvobhc", "uninstall"})
+  for (const char* name : {"kelvo", "kelvobhc", "kelvoen", "uninstall"})
     if (FindProgram(name)) names.push_back(name);
   return names;
 }

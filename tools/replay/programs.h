@@ -18,7 +18,7 @@ struct Program {
   std::function<BotSight()> sight;      // what the built-in player sees; empty: it sees nothing
 };
 
-// "kelvo", "kelvobhc" and "uninstall", as far as this build has them; nullopt otherwise.
+// "kelvo", "kelvobhc", "kelvoen" and "uninstall", as far as this build has them; nullopt otherwise.
 std::optional<Program> FindProgram(std::string_view name);
 // The names FindProgram knows in this build.
 std::vector<std::string> ProgramNames();

@@ -225,7 +225,7 @@
       status.edition = this.edition;
       status.exitCode = null;
       status.storage = null;
-      document.title = this.edition === "kelvobhc" ? "Kelvo BHC" : "Kelvo";
+      document.title = { kelvobhc: "Kelvo BHC", kelvoen: "Kelvo EN" }[this.edition] || "Kelvo";
       const fail = (why) => {
         if (status.state === "ended") return;
         say("The game stopped: " + why);
