@@ -44,8 +44,6 @@ std::string DropAccents(std::string_view utf8) {
   return plain;
 }
 
-std::string Text(std::string_view utf8) { return Text(utf8, DropAccents(utf8), DropAccents(utf8)); }
-
 std::string Text(std::string_view czechUtf8, std::string_view english) {
   return Text(czechUtf8, DropAccents(czechUtf8), english);
 }

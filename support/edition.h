@@ -18,8 +18,6 @@ std::string Text(std::string_view czechUtf8, std::string_view english);
 // The same for a text whose KELVOBHC form differs beyond the dropped accents.
 std::string Text(std::string_view kelvoUtf8, std::string_view kelvoBhcUtf8,
                  std::string_view english);
-// A Czech text not yet given its English words: KELVOEN shows the Czech without accents.
-std::string Text(std::string_view utf8);
 
 // The KELVOBHC rule alone: each accented letter becomes its base letter, all else stays.
 std::string DropAccents(std::string_view utf8);

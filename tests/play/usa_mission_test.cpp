@@ -201,7 +201,7 @@ TEST_F(UsaMissionTest, TheMissilesToneFallsAndTheStrikeRings) {
 }
 
 // A victory won by cheating saves nothing and reaches no hall of fame. The machine gun's
-// message ends KELVO at once in graphics mode; KELVOBHC goes on to the run's end in text mode.
+// message ends KELVO and KELVOEN at once in graphics mode; KELVOBHC goes on to the run's end in text mode.
 // After the menu's cheat the popup ends both at once.
 TEST_F(UsaMissionTest, CheatedVictoriesEndWithoutSavingOrTheHallOfFame) {
   const struct {
@@ -213,6 +213,7 @@ TEST_F(UsaMissionTest, CheatedVictoriesEndWithoutSavingOrTheHallOfFame) {
   } cases[] = {
       {"machine gun", "kelvo", kWithMachineGun, true, kProgress1},
       {"machine gun", "kelvobhc", kWithMachineGun, false, kProgress1},
+      {"machine gun", "kelvoen", kWithMachineGun, true, kProgress1},
       {"menu cheat", "kelvo", kWithMenuCheat, true, "15\r\n1\r\n3\r\n"},
       {"menu cheat", "kelvobhc", kWithMenuCheat, true, "15\r\n1\r\n3\r\n"},
       {"menu cheat", "kelvoen", kWithMenuCheat, true, "15\r\n1\r\n3\r\n"},

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -22,6 +23,9 @@
 #include "tests/shell/shell_screen_fixture.h"
 
 namespace {
+
+// The hall of fame as the Czech editions show it.
+std::string CzechText(std::string_view utf8) { return Text(utf8, ""); }
 
 using HallOfFameTest = ShellScreenTest;
 
@@ -204,8 +208,8 @@ void ExpectShadowedAt(const Screen& s, int x, int y, int size, int depth, int co
 
 // The heading and the column titles over the table.
 void ExpectHeadings(const Screen& s) {
-  ExpectShadowedAt(s, 62, 16, 7, 8, 11, Text("Síň slávy"));
-  ExpectShadowedAt(s, 10, 100, 2, 5, 9, Text("pořadí:         jméno:          body:"));
+  ExpectShadowedAt(s, 62, 16, 7, 8, 11, CzechText("Síň slávy"));
+  ExpectShadowedAt(s, 10, 100, 2, 5, 9, CzechText("pořadí:         jméno:          body:"));
 }
 
 // Rows from y 145, 30 apart: places right-aligned at x 75, scores at 595, names centred on
@@ -232,7 +236,7 @@ TEST_F(HallOfFameTest, TableLayoutWithTheNewRowInLightRed) {
                      rows[i].name);
   }
   ExpectHeadings(s);
-  ExpectShadowedAt(s, 215, 450, 2, 5, 11, Text("Blahopřejeme!"));
+  ExpectShadowedAt(s, 215, 450, 2, 5, 11, CzechText("Blahopřejeme!"));
   EXPECT_EQ(At(s, 5, 5), 8);
   EXPECT_EQ(At(s, 639, 479), 8);
 }
@@ -245,7 +249,7 @@ TEST_F(HallOfFameTest, NoPlaceShowsTheScoreInLightRedAndNoNewRow) {
   ShowHallOfFame();
   const Screen s = Now();
   ExpectHeadings(s);
-  ExpectShadowedAt(s, 185, 450, 2, 5, 12, Text("Tvoje skóre:   42"));
+  ExpectShadowedAt(s, 185, 450, 2, 5, 12, CzechText("Tvoje skóre:   42"));
   EXPECT_EQ(Count(s, 0, 145, 639, 430, 12), 0);
   EXPECT_EQ(Count(s, 0, 450, 639, 470, 11), 0);
 }
@@ -334,9 +338,9 @@ TEST_F(HallOfFameTest, TheNameGoesIntoTheTableAsStoredWhenItIsTyped) {
                        i == c.row ? 12 : 14, name);
     }
     if (c.row >= 0) {
-      ExpectShadowedAt(s, 215, 450, 2, 5, 11, Text("Blahopřejeme!"));
+      ExpectShadowedAt(s, 215, 450, 2, 5, 11, CzechText("Blahopřejeme!"));
     } else {
-      ExpectShadowedAt(s, 185, 450, 2, 5, 12, Text("Tvoje skóre:   ") + std::to_string(c.score));
+      ExpectShadowedAt(s, 185, 450, 2, 5, 12, CzechText("Tvoje skóre:   ") + std::to_string(c.score));
     }
   }
 }

@@ -127,7 +127,7 @@ TEST_F(ManualTest, LinesStandAtTheirRowsAndPageThreeHasTheYellowRemark) {
   // Page 3, fifth line: the remark in yellow from x 144, the rest in black right behind it.
   SetEdition(Edition::Kelvo);
   const ManualLine& line = ManualPages()[2].lines[4];
-  const int split = 144 + 8 * static_cast<int>(Text(line.remark).size());
+  const int split = 144 + 8 * static_cast<int>(Text(line.remark, line.remarkEnglish).size());
   EXPECT_GT(Count(*page3, 144, 217, split - 1, 224, 14), 50);
   EXPECT_EQ(Count(*page3, 144, 217, split - 1, 224, 0), 0);
   EXPECT_EQ(Count(*page3, split, 217, 471, 224, 14), 0);

@@ -16,17 +16,18 @@ class EditionTest : public ::testing::Test {
 // KELVOBHC drops every accent and nothing else: each text keeps its length and layout.
 TEST_F(EditionTest, KelvoBhcReplacesEachAccentedLetterByItsBase) {
   SetEdition(Edition::KelvoBhc);
-  EXPECT_EQ(Text("áčďéěíňóřšťúůýžÍŘŽ"), "acdeeinorstuuyzIRZ");
-  EXPECT_EQ(Text(" za Irák  "), " za Irak  ");
-  EXPECT_EQ(Text("Ja vám dám podvádět, chátro mizerná!"), "Ja vam dam podvadet, chatro mizerna!");
-  for (unsigned char ch : Text("Příliš žluťoučký kůň úpěl ďábelské ódy, ČŘŠŽÝÁÍÉĚŇŤĎÚŮÓ")) {
+  EXPECT_EQ(Text("áčďéěíňóřšťúůýžÍŘŽ", ""), "acdeeinorstuuyzIRZ");
+  EXPECT_EQ(Text(" za Irák  ", ""), " za Irak  ");
+  EXPECT_EQ(Text("Ja vám dám podvádět, chátro mizerná!", ""),
+            "Ja vam dam podvadet, chatro mizerna!");
+  for (unsigned char ch : Text("Příliš žluťoučký kůň úpěl ďábelské ódy, ČŘŠŽÝÁÍÉĚŇŤĎÚŮÓ", "")) {
     EXPECT_LT(ch, 128) << int{ch};
   }
 }
 
 TEST_F(EditionTest, KelvoKeepsTheAccentsInCodePage852) {
   SetEdition(Edition::Kelvo);
-  const std::string text = Text(" za Irák  ");
+  const std::string text = Text(" za Irák  ", "");
   ASSERT_EQ(text.size(), 10u);
   EXPECT_EQ(platform::Cp852ToUtf8(text), " za Irák  ");
   EXPECT_EQ(static_cast<unsigned char>(text[6]), 0xA0);  // á in code page 852
@@ -34,9 +35,9 @@ TEST_F(EditionTest, KelvoKeepsTheAccentsInCodePage852) {
 
 TEST_F(EditionTest, PlainTextsAreTheSameInBoth) {
   SetEdition(Edition::Kelvo);
-  const std::string kelvo = Text("informace");
+  const std::string kelvo = Text("informace", "");
   SetEdition(Edition::KelvoBhc);
-  EXPECT_EQ(Text("informace"), kelvo);
+  EXPECT_EQ(Text("informace", ""), kelvo);
   EXPECT_EQ(kelvo, "informace");
 }
 
