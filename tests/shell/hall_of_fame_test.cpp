@@ -340,7 +340,8 @@ TEST_F(HallOfFameTest, TheNameGoesIntoTheTableAsStoredWhenItIsTyped) {
     if (c.row >= 0) {
       ExpectShadowedAt(s, 215, 450, 2, 5, 11, CzechText("Blahopřejeme!"));
     } else {
-      ExpectShadowedAt(s, 185, 450, 2, 5, 12, CzechText("Tvoje skóre:   ") + std::to_string(c.score));
+      ExpectShadowedAt(s, 185, 450, 2, 5, 12,
+                       CzechText("Tvoje skóre:   ") + std::to_string(c.score));
     }
   }
 }
