@@ -228,7 +228,12 @@ describe("recordings from elsewhere play on the page", () => {
     const recordings = [["desktop", await desktopRecording()], ["held", held]];
     await Promise.all(recordings.map(async ([name, file]) => {
       const page = await driver.newPage(browser);
-      await page.goto(server.url);
+      // The held one is chosen while the player plays a game of his own, which it replaces.
+      if (name === "held") {
+        await driver.startGame(page, server.url);
+      } else {
+        await page.goto(server.url);
+      }
       await page.waitFor("document.querySelector('#play-recording:not([disabled])')", 20000,
                          "offered to play a recording");
       await chooseRecording(page, file);
@@ -247,6 +252,16 @@ describe("recordings from elsewhere play on the page", () => {
                    /The recording has ended: its game ended with exit code 0 at/, name);
       assert.equal(await page.evaluate("document.getElementById('overlay').hidden"), false);
       assert.deepEqual(await messages(page), [], name);
+      if (name !== "held") return;
+      // The player's own game, given up for the recording, is still there to save; and the
+      // recording's hall of fame, written as it played, was never kept for the player.
+      const own = (await saveRecording(page, browser, "given-up")).toString("latin1");
+      assert.match(own, /^version 1\n[^\n]*\nprogram kelvo\n/);
+      assert.doesNotMatch(own, /\nkey x\n/);
+      await driver.startGame(page, null);
+      const next = (await saveRecording(page, browser, "after-recording")).toString("latin1");
+      assert.doesNotMatch(next, new RegExp(`\nfile config kelvo\\.cfg ${hex(LIGHT_RED_PROGRESS)}\n`));
+      assert.match(next, /\nfile game Hiscores\.dat none\n/);
     }));
   });
 });
