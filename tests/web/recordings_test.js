@@ -110,6 +110,26 @@ async function saveRecording(page, browser, name) {
   return fs.readFileSync(path.join(folder, files[0]));
 }
 
+// The runner's screens on the way into the Iraq mission, each the moment to click on: the menu,
+// and the two briefing pages that a click at the menu's button opens and turns.
+const IRAQ_BUTTON = [360, 250];
+function iraqScreens() {
+  const folder = path.join(shots, "replay-iraq");
+  fs.mkdirSync(folder);
+  const script = path.join(folder, "script.txt");
+  fs.writeFileSync(script, ["wait 11200", "shot menu.png", `click left ${IRAQ_BUTTON.join(" ")}`,
+                            "wait 500", "shot first.png", "click left", "wait 500",
+                            "shot second.png", "close", ""].join("\n"));
+  const run = spawnSync(replayProgram, ["--out", folder, script], { encoding: "utf8" });
+  assert.equal(run.status, 0, run.stdout + run.stderr);
+  return ["menu", "first", "second"].map((name) => driver.readPng(path.join(folder, `${name}.png`)));
+}
+
+function showingScreen(page, expected, what) {
+  return driver.waitForScreen(page, (pixels) => driver.difference(pixels, expected).count === 0,
+                              30000, what);
+}
+
 // A pixel of the screen that shows which part of the run is on: the battle's sky, the title
 // bar of the hall of fame's question for a name.
 const SKY = [10, 10, 0x00AAAA];
@@ -147,12 +167,10 @@ describe("a session played on the page", () => {
     // breaks it off, and a name for the hall of fame: the clock's random draws, clicks, keys
     // and typing, and both of the game's files written.
     await driver.startGame(page, null);
-    await driver.sleep(11500);
-    await driver.click(page, 360, 250);
-    await driver.sleep(600);
-    await driver.click(page, 300, 300);
-    await driver.sleep(400);
-    await driver.click(page, 300, 300);
+    for (const [i, screen] of iraqScreens().entries()) {
+      await showingScreen(page, screen, `the way into the mission, screen ${i + 1}`);
+      await driver.click(page, ...IRAQ_BUTTON);
+    }
     await showing(page, SKY, "the battle");
     for (const [x, y] of [[320, 240], [450, 230], [200, 280], [500, 300]]) {
       await driver.moveTo(page, x - 20, y - 10);

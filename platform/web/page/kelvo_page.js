@@ -169,6 +169,7 @@
       status.state = "running";
       status.edition = this.edition;
       status.exitCode = null;
+      status.storage = null;
       showChoice(false);
       layout();
     }
@@ -264,7 +265,13 @@
         document.title = this.edition === "kelvobhc" ? "Kelvo BHC" : "Kelvo";
       }
       const fail = (why) => {
-        if (run !== this || status.state === "ended") return;
+        if (this.abandoned) return;
+        if (run !== this) {
+          // A recording whose module never came to play it.
+          if (this.playback) say("The recording could not be played: " + why);
+          return;
+        }
+        if (status.state === "ended") return;
         say("The game stopped: " + why);
         this.end(null);
       };
