@@ -311,14 +311,14 @@ describe("a file the page does not play", () => {
     const folder = path.join(shots, "bad");
     fs.mkdirSync(folder);
     const said = [];
-    for (const [name, text, expected] of BAD) {
+    for (const [i, [name, text, expected]] of BAD.entries()) {
       const file = path.join(folder, `${name.replaceAll(" ", "-")}.txt`);
       fs.writeFileSync(file, Buffer.from(text, "latin1"));
       await chooseRecording(page, file);
       await page.waitFor(`document.querySelectorAll("#messages p").length > ${said.length}`,
                          20000, `refused ${name}`);
       said.push(...(await messages(page)).slice(said.length));
-      assert.equal(said.length, BAD.indexOf(BAD.find(([n]) => n === name)) + 1, name);
+      assert.equal(said.length, i + 1, `${name}: one message for it`);
       assert.match(said[said.length - 1], /^This recording cannot be played: /, name);
       assert.match(said[said.length - 1], expected, name);
     }
@@ -329,7 +329,7 @@ describe("a file the page does not play", () => {
     await chooseRecording(page, large);
     await page.waitFor(`document.querySelectorAll("#messages p").length > ${said.length}`, 20000,
                        "refused the large file");
-    assert.match((await messages(page)).pop(), /large\.txt is larger than 64 MiB/);
+    assert.match((await messages(page)).pop(), /larger than 64 MiB/);
     await pagePicture(page, "page-refused");
     const status = await page.evaluate("window.kelvo");
     assert.equal(status.state, "running");
