@@ -25,6 +25,7 @@
 //   until exit                       what follows happens once the program has ended
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -39,6 +40,8 @@ namespace replay {
 
 // The script format the recording writes and the reader takes; a higher version is refused.
 constexpr int kScriptVersion = 1;
+// The most a script or recording may hold; a reader stops just past it.
+constexpr std::size_t kLargestScriptBytes = 64u << 20;
 
 // Milliseconds between the characters of `type`, so a long text never overruns the keyboard
 // buffer of a program that reads it.

@@ -21,6 +21,13 @@ constexpr AccentedLetter kAccented[] = {
 
 }  // namespace
 
+std::optional<Edition> EditionOfProgram(std::string_view program) {
+  if (program == "kelvo") return Edition::Kelvo;
+  if (program == "kelvobhc") return Edition::KelvoBhc;
+  if (program == "kelvoen") return Edition::KelvoEn;
+  return std::nullopt;
+}
+
 void SetEdition(Edition edition) { current = edition; }
 
 Edition CurrentEdition() { return current; }

@@ -3,10 +3,14 @@
 // English, in plain ASCII.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 enum class Edition { Kelvo, KelvoBhc, KelvoEn };
+
+// The edition a program of that name plays: "kelvo", "kelvobhc" or "kelvoen"; none for any other.
+std::optional<Edition> EditionOfProgram(std::string_view program);
 
 void SetEdition(Edition edition);
 Edition CurrentEdition();

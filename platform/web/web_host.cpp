@@ -6,15 +6,20 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "platform/host/game_pacer.h"
 #include "platform/host/host.h"
 #include "platform/host/present_pacer.h"
 #include "platform/host/rendered_frame.h"
+#include "platform/interrupts.h"
+#include "platform/keyboard.h"
 #include "platform/local_time.h"
 #include "platform/program_end.h"
+#include "platform/virtual/virtual_host.h"
 #include "platform/web/dom_keys.h"
 #include "platform/web/page_pointer.h"
 
@@ -43,7 +48,33 @@ EM_JS(void, KelvoPageSpeaker, (int hz), { Module.kelvoPage.speaker(hz); });
 
 EM_JS(void, KelvoPageToggleFullscreen, (), { Module.kelvoPage.toggleFullscreen(); });
 
-EM_JS(void, KelvoPageEnded, (int code), { Module.kelvoPage.ended(code); });
+EM_JS(void, KelvoPageEnded, (int code, double atMs, const char* state), {
+  Module.kelvoPage.ended(code, atMs, UTF8ToString(state));
+});
+
+EM_JS(void, KelvoPageSay, (const char* text), { Module.kelvoPage.say(UTF8ToString(text)); });
+
+// The recording the player chose: its length, -1 for none; then its bytes.
+EM_JS(double, KelvoPageRecordingSize, (), {
+  const bytes = Module.kelvoPage.playback;
+  return bytes ? bytes.length : -1;
+});
+EM_JS(void, KelvoPageRecordingBytes, (char* to), { HEAPU8.set(Module.kelvoPage.playback, to); });
+
+EM_JS(void, KelvoPageRecordsTo, (const char* pathText), {
+  const path = UTF8ToString(pathText);
+  Module.kelvoPage.recordsTo(() => FS.readFile(path));
+});
+
+EM_JS(void, KelvoPagePlaying, (const char* program, double endMs), {
+  Module.kelvoPage.playing(UTF8ToString(program), endMs);
+});
+
+EM_JS(void, KelvoPagePlaybackOver, (double atMs), { Module.kelvoPage.playbackOver(atMs); });
+
+EM_JS(void, KelvoPageRecordingRefused, (const char* why), {
+  Module.kelvoPage.recordingRefused(UTF8ToString(why));
+});
 
 EM_JS(void, KelvoKeyGiven, (int ch, int scan), {
   if (typeof globalThis.kelvoKeyGiven === "function") globalThis.kelvoKeyGiven(ch, scan);
@@ -117,6 +148,8 @@ namespace platform {
 
 namespace {
 
+constexpr std::uint64_t kUsPerMs = 1000;
+
 // The kinds of events the page queues (page/kelvo_page.js gives the same numbers).
 enum EventType : int {
   kKeyDown = 1,
@@ -126,60 +159,16 @@ enum EventType : int {
   kFocusLost = 5,
 };
 
-// Game time moves by the rule of host.h, paced by a GamePacer as in the desktop's window,
-// while the page's time (performance.now()) only paces it. A game that waits thus hands the
-// browser its thread until the clock steps or input comes; a busy one gives the browser its
-// turn at least every kYieldEveryUs. A PresentPacer says when the canvas is drawn; the page
-// cannot tell its display's refresh, so it takes the pacer's usual one.
-class WebHost final : public Host, private PacedHost {
+// What both hosts share of the page: its time (performance.now()), the turns the browser gets,
+// and the canvas, drawn when a PresentPacer says; the page cannot tell its display's refresh,
+// so it takes the pacer's usual one.
+class PageLink {
  public:
   // The browser gets its turn at least this often, also while the game is busy, so that it
   // can paint and deliver input.
   static constexpr std::uint64_t kYieldEveryUs = 10'000;
 
-  WebHost(std::vector<web::KeptFolder> kept, bool storageKept)
-      : kept_(std::move(kept)),
-        storageKept_(storageKept),
-        startMs_(emscripten_get_now()),
-        startTimeOfDayMs_(LocalTimeOfDayMs()) {}
-
-  std::uint64_t NowUs() override { return pacer_.NowUs(); }
-  std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }
-
-  void Poll() override {
-    pacer_.Poll(startTimeOfDayMs_);
-    // One more read of the page's time serves the rest of the poll: a busy game polls often.
-    const std::uint64_t now = PageUs();
-    PresentIfDue(false, now);
-    Settle(now);
-  }
-
-  void Delay(std::uint32_t ms) override {
-    pacer_.Delay(ms);
-    Settle(PageUs());
-  }
-
-  void SpeakerChanged(int hz) override { KelvoPageSpeaker(hz); }
-
-  void FileChanged(const std::string& path) override {
-    if (web::KeepFile(kept_, path) && storageKept_) {
-      // The write reaches the browser's storage before the game goes on, as on a disk. A store
-      // that fails now (full, or taken away) leaves the game running unsaved, and the page
-      // says so.
-      storageKept_ = KelvoSyncStore() != 0;
-      lastYieldUs_ = PageUs();
-      yielded_ = true;
-    }
-  }
-
- private:
-  // For the pacer: the page's time, its events, the waits that hand it the thread, and the
-  // keystrokes it gives, shown to a test that asks (see web_host.h).
-  std::uint64_t ClockUs() override { return PageUs(); }
-  void PresentChanged() override { PresentIfDue(true); }
-  void Giving(const QueuedInput& input, std::uint64_t /*atMs*/) override {
-    if (input.kind == QueuedInput::Kind::kKey) KelvoKeyGiven(input.key.Char, input.key.Scan);
-  }
+  PageLink() : startMs_(emscripten_get_now()) {}
 
   // Microseconds of the page's time since the run started; never backwards, even by rounding.
   std::uint64_t PageUs() {
@@ -188,16 +177,148 @@ class WebHost final : public Host, private PacedHost {
     return lastPageUs_;
   }
 
-  void Settle(std::uint64_t now) {
-    pacer_.Settle();
-    if (now - lastYieldUs_ >= kYieldEveryUs) Yield(0);
-  }
-
   // Returns to the browser for `ms` or until the next input event, whichever comes first.
   void Yield(double ms) {
     KelvoPageWait(ms);
+    Yielded();
+  }
+  // The browser had its turn meanwhile (an await of its storage, say).
+  void Yielded() {
     lastYieldUs_ = PageUs();
     yielded_ = true;
+  }
+  void YieldIfDue(std::uint64_t now) {
+    if (now - lastYieldUs_ >= kYieldEveryUs) Yield(0);
+  }
+  std::uint64_t LastYieldUs() const { return lastYieldUs_; }
+  // The browser has had its turn since the last call: the page may have queued input.
+  bool TakeYielded() { return std::exchange(yielded_, false); }
+
+  // For a wait at the page's `now` until `untilUs`: when the picture next needs presenting.
+  std::uint64_t WakeUs(std::uint64_t now, std::uint64_t untilUs) const {
+    return present_.WakeUs(now, untilUs);
+  }
+
+  // Presents when the PresentPacer says it is due at the page's time `now`; `atOnce` as for
+  // its Due.
+  void PresentIfDue(bool atOnce) { PresentIfDue(atOnce, PageUs()); }
+  void PresentIfDue(bool atOnce, std::uint64_t now) {
+    if (present_.Due(now, atOnce)) Draw(present_.Presenting(now));
+  }
+
+  // The game has ended: the canvas keeps the screen as it left it, without a text cursor, which
+  // nothing blinks any more.
+  void ShowLastScreen() { Draw(false); }
+
+ private:
+  void Draw(bool cursorOn) {
+    RenderFrame(frame_, cursorOn);
+    // The canvas takes bytes R, G, B, A; in the module's little-endian memory that is the
+    // word 0xAABBGGRR.
+    rgba_.resize(frame_.rgb.size());
+    std::transform(frame_.rgb.begin(), frame_.rgb.end(), rgba_.begin(), [](std::uint32_t c) {
+      return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
+    });
+    // Drawing over the screen and back again leaves the picture as it was: the canvas is not
+    // touched for that.
+    if (rgba_ == shownRgba_ && frame_.width == shownWidth_ && frame_.height == shownHeight_) {
+      return;
+    }
+    KelvoPagePresent(reinterpret_cast<const std::uint8_t*>(rgba_.data()), frame_.width,
+                     frame_.height);
+    shownRgba_.swap(rgba_);
+    shownWidth_ = frame_.width;
+    shownHeight_ = frame_.height;
+  }
+
+  double startMs_;
+  std::uint64_t lastPageUs_ = 0;
+  std::uint64_t lastYieldUs_ = 0;
+  bool yielded_ = true;  // since the page's input was last taken
+
+  Frame frame_;
+  std::vector<std::uint32_t> rgba_, shownRgba_;
+  int shownWidth_ = 0, shownHeight_ = 0;
+  PresentPacer present_;
+};
+
+// A host on the page.
+class PageHost : public Host {
+ public:
+  // The game has ended: the page shows the screen as it left it.
+  virtual void ShowLastScreen() = 0;
+};
+
+// The player's run. Game time moves by the rule of host.h, paced by a GamePacer as in the
+// desktop's window, while the page's time only paces it. A game that waits thus hands the
+// browser its thread until the clock steps or input comes; a busy one gives the browser its
+// turn at least every PageLink::kYieldEveryUs. Input is written down in the journal as the
+// pacer gives it, as the window writes it down.
+class WebHost final : public PageHost, private PacedHost {
+ public:
+  explicit WebHost(const WebOptions& options)
+      : kept_(options.keptFolders),
+        storageKept_(options.storageKept),
+        journal_(options.journal),
+        startTimeOfDayMs_(options.startTimeOfDayMs) {}
+
+  std::uint64_t NowUs() override { return pacer_.NowUs(); }
+  std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }
+
+  void Poll() override {
+    pacer_.Poll(startTimeOfDayMs_);
+    // One more read of the page's time serves the rest of the poll: a busy game polls often.
+    const std::uint64_t now = page_.PageUs();
+    page_.PresentIfDue(false, now);
+    Settle(now);
+  }
+
+  void Delay(std::uint32_t ms) override {
+    pacer_.Delay(ms);
+    Settle(page_.PageUs());
+  }
+
+  void SpeakerChanged(int hz) override { KelvoPageSpeaker(hz); }
+  void ShowLastScreen() override { page_.ShowLastScreen(); }
+
+  void FileChanged(const std::string& path) override {
+    if (web::KeepFile(kept_, path) && storageKept_) {
+      // The write reaches the browser's storage before the game goes on, as on a disk. A store
+      // that fails now (full, or taken away) leaves the game running unsaved, and the page
+      // says so.
+      storageKept_ = KelvoSyncStore() != 0;
+      page_.Yielded();
+    }
+  }
+
+ private:
+  // For the pacer: the page's time, its events, the waits that hand it the thread, and the
+  // input it gives, written down and, for keystrokes, shown to a test that asks (web_host.h).
+  std::uint64_t ClockUs() override { return page_.PageUs(); }
+  void PresentChanged() override { page_.PresentIfDue(true); }
+  void Giving(const QueuedInput& input, std::uint64_t atMs) override {
+    if (input.kind == QueuedInput::Kind::kKey) KelvoKeyGiven(input.key.Char, input.key.Scan);
+    if (journal_ == nullptr) return;
+    switch (input.kind) {
+      case QueuedInput::Kind::kKey:
+        journal_->Key(atMs, input.key);
+        break;
+      case QueuedInput::Kind::kMove:
+        journal_->Pointer(atMs, input.x, input.y);
+        break;
+      case QueuedInput::Kind::kPress:
+      case QueuedInput::Kind::kRelease:
+        journal_->Button(atMs, 1 << input.index, input.kind == QueuedInput::Kind::kPress);
+        break;
+      case QueuedInput::Kind::kClose:
+        journal_->Close(atMs);
+        break;
+    }
+  }
+
+  void Settle(std::uint64_t now) {
+    pacer_.Settle();
+    page_.YieldIfDue(now);
   }
 
   // Leaves the thread to the browser until the page's time reaches `untilUs` or, when
@@ -205,21 +326,20 @@ class WebHost final : public Host, private PacedHost {
   // a frame drawn too soon after the last) is shown on time.
   void WaitUntil(std::uint64_t untilUs, bool forInput) override {
     for (;;) {
-      const std::uint64_t now = PageUs();
+      const std::uint64_t now = page_.PageUs();
       const auto wake = pacer_.WakeUs(now, untilUs, forInput);
       if (!wake) return;
-      const std::uint64_t wakeUs = present_.WakeUs(now, *wake);
-      Yield(double(wakeUs - std::min(wakeUs, now)) / 1000.0);
+      const std::uint64_t wakeUs = page_.WakeUs(now, *wake);
+      page_.Yield(double(wakeUs - std::min(wakeUs, now)) / 1000.0);
       PumpEvents();
-      PresentIfDue(false, lastYieldUs_);
+      page_.PresentIfDue(false, page_.LastYieldUs());
     }
   }
 
   // The page queues input only while it has the thread, so there is something new only after
   // the game has yielded.
   void PumpEvents() override {
-    if (!yielded_) return;
-    yielded_ = false;
+    if (!page_.TakeYielded()) return;
     std::array<double, 6> fields{};
     std::array<char, 64> code{}, key{};
     for (;;) {
@@ -273,52 +393,120 @@ class WebHost final : public Host, private PacedHost {
     const int index = button == 0 ? 0 : button == 2 ? 1 : button == 1 ? 2 : -1;
     if (index < 0) return;
     // The page's time as the event is taken: the page stamps none.
-    pacer_.QueueButton(index, down, PageUs());
-  }
-
-  // Presents when the PresentPacer says it is due at the page's time `now`; `atOnce` as for
-  // its Due.
-  void PresentIfDue(bool atOnce) { PresentIfDue(atOnce, PageUs()); }
-  void PresentIfDue(bool atOnce, std::uint64_t now) {
-    if (present_.Due(now, atOnce)) Present(now);
-  }
-
-  void Present(std::uint64_t now) {
-    RenderFrame(frame_, present_.Presenting(now));
-    // The canvas takes bytes R, G, B, A; in the module's little-endian memory that is the
-    // word 0xAABBGGRR.
-    rgba_.resize(frame_.rgb.size());
-    std::transform(frame_.rgb.begin(), frame_.rgb.end(), rgba_.begin(), [](std::uint32_t c) {
-      return 0xFF000000u | (c & 0xFFu) << 16 | (c & 0xFF00u) | (c >> 16 & 0xFFu);
-    });
-    // Drawing over the screen and back again leaves the picture as it was: the canvas is not
-    // touched for that.
-    if (rgba_ == shownRgba_ && frame_.width == shownWidth_ && frame_.height == shownHeight_) {
-      return;
-    }
-    KelvoPagePresent(reinterpret_cast<const std::uint8_t*>(rgba_.data()), frame_.width,
-                     frame_.height);
-    shownRgba_.swap(rgba_);
-    shownWidth_ = frame_.width;
-    shownHeight_ = frame_.height;
+    pacer_.QueueButton(index, down, page_.PageUs());
   }
 
   std::vector<web::KeptFolder> kept_;
   bool storageKept_;
-  double startMs_;
+  InputJournal* journal_;
   std::uint32_t startTimeOfDayMs_;
+  PageLink page_;
   GamePacer pacer_{*this};
-  std::uint64_t lastPageUs_ = 0;
-  std::uint64_t lastYieldUs_ = 0;
-  bool yielded_ = true;  // since the page's input was last taken
+};
 
-  Frame frame_;
-  std::vector<std::uint32_t> rgba_, shownRgba_;
-  int shownWidth_ = 0, shownHeight_ = 0;
-  PresentPacer present_;
+// A recording played. Game time and input are the virtual host's, as the replay runner has
+// them, so the recording's input comes back at its milliseconds, in the same polls and delays
+// as when it was recorded; the page's clock only holds the game back, so that it plays at the
+// speed it was played, and the page's own input is never read. Nothing the game writes is kept.
+class PlaybackHost final : public PageHost {
+ public:
+  PlaybackHost(const WebPlayback& playback, std::uint32_t startTimeOfDayMs)
+      : virtual_(startTimeOfDayMs), endUs_(playback.endMs * kUsPerMs) {
+    for (const PlayedInput& input : playback.input)
+      virtual_.At(input.atMs * kUsPerMs, [this, &input] { Give(input); });
+  }
+
+  std::uint64_t NowUs() override { return virtual_.NowUs(); }
+  std::uint32_t StartTimeOfDayMs() override { return virtual_.StartTimeOfDayMs(); }
+
+  void Poll() override {
+    const std::uint64_t from = virtual_.NowUs();
+    virtual_.Poll();
+    // Only a poll that jumped passes more than its quantum; the game then waits, as in a delay.
+    KeepPace(virtual_.NowUs() - from > kPollQuantumUs);
+  }
+
+  void Delay(std::uint32_t ms) override {
+    virtual_.Delay(ms);
+    KeepPace(true);
+  }
+
+  void SpeakerChanged(int hz) override { KelvoPageSpeaker(hz); }
+  void ShowLastScreen() override { page_.ShowLastScreen(); }
+
+ private:
+  // After a poll or delay that took game time to where it is now: the page hears once that the
+  // recording is over, and the game waits for the page's clock when it ran ahead, showing first
+  // what it drew when it `waits` as the game does in a delay or a poll's jump.
+  void KeepPace(bool waits) {
+    const std::uint64_t gameUs = virtual_.NowUs();
+    if (!over_ && gameUs >= endUs_) {
+      over_ = true;
+      KelvoPagePlaybackOver(static_cast<double>(endUs_ / kUsPerMs));
+    }
+    std::uint64_t now = page_.PageUs();
+    page_.PresentIfDue(waits, now);
+    if (gameUs <= now + GamePacer::kMostAheadUs) {
+      page_.YieldIfDue(now);
+      return;
+    }
+    while (now < gameUs) {
+      const std::uint64_t wakeUs = page_.WakeUs(now, gameUs);
+      page_.Yield(double(wakeUs - std::min(wakeUs, now)) / 1000.0);
+      now = page_.PageUs();
+      page_.PresentIfDue(false, now);
+    }
+  }
+
+  // As the replay runner's player gives it: a button before any move acts where the mouse
+  // driver's pointer is.
+  void Give(const PlayedInput& input) {
+    switch (input.kind) {
+      case PlayedInput::Kind::kKey:
+        KelvoKeyGiven(input.key.Char, input.key.Scan);
+        kbd::PushKey(input.key);
+        break;
+      case PlayedInput::Kind::kMove:
+        x_ = input.x;
+        y_ = input.y;
+        placed_ = true;
+        SetHostPointer(x_, y_, buttons_);
+        break;
+      case PlayedInput::Kind::kPress:
+      case PlayedInput::Kind::kRelease:
+        buttons_ = input.kind == PlayedInput::Kind::kPress ? buttons_ | input.button
+                                                           : buttons_ & ~input.button;
+        if (!placed_) {
+          const PointerView pointer = DriverPointer();
+          x_ = pointer.x;
+          y_ = pointer.y;
+          placed_ = true;
+        }
+        SetHostPointer(x_, y_, buttons_);
+        break;
+      case PlayedInput::Kind::kClose:
+        virtual_.Close();
+        break;
+    }
+  }
+
+  VirtualHost virtual_;
+  std::uint64_t endUs_;
+  bool over_ = false;
+  PageLink page_;
+  int x_ = 0, y_ = 0, buttons_ = 0;
+  bool placed_ = false;
 };
 
 }  // namespace
+
+bool MountWebStore(const std::vector<web::KeptFolder>& kept) {
+  const bool mounted = KelvoMountStore(kWebStoreRoot) != 0;
+  web::RestoreKeptFiles(kept);
+  return mounted;
+}
+
+std::uint32_t WebSessionStartTimeOfDayMs() { return LocalTimeOfDayMs() / 10 * 10; }
 
 std::string WebPageEdition() {
   std::array<char, 32> text{};
@@ -326,16 +514,39 @@ std::string WebPageEdition() {
   return text.data();
 }
 
+std::optional<std::string> WebPageRecording() {
+  const double size = KelvoPageRecordingSize();
+  if (size < 0) return std::nullopt;
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  KelvoPageRecordingBytes(bytes.data());
+  return bytes;
+}
+
+void WebPageRecordsTo(const std::string& path) { KelvoPageRecordsTo(path.c_str()); }
+
+void WebPagePlaying(const std::string& program, std::uint64_t endMs) {
+  KelvoPagePlaying(program.c_str(), static_cast<double>(endMs));
+}
+
+void WebPageRecordingRefused(const std::string& why) { KelvoPageRecordingRefused(why.c_str()); }
+
+void WebPageSay(const std::string& text) { KelvoPageSay(text.c_str()); }
+
 int RunOnWeb(const WebOptions& options, MachineConfig config,
              const std::function<void()>& program) {
-  const bool storageKept = KelvoMountStore(kWebStoreRoot) != 0;
-  web::RestoreKeptFiles(options.keptFolders);
-  WebHost host(options.keptFolders, storageKept);
-  config.host = &host;
+  std::unique_ptr<PageHost> host;
+  if (options.playback != nullptr) {
+    host = std::make_unique<PlaybackHost>(*options.playback, options.startTimeOfDayMs);
+  } else {
+    host = std::make_unique<WebHost>(options);
+  }
+  config.host = host.get();
   StartRun(config);
   const int code = RunProgram(program);
+  host->ShowLastScreen();
+  const std::string state = options.stateReport ? options.stateReport() : std::string();
   KelvoPageSpeaker(0);
-  KelvoPageEnded(code);
+  KelvoPageEnded(code, static_cast<double>(host->NowUs() / kUsPerMs), state.c_str());
   return code;
 }
 

@@ -23,13 +23,15 @@ add_library(stroke_fonts STATIC ${KELVO_NATIVE_BUILD}/generated/stroke_font_tabl
 target_include_directories(stroke_fonts PUBLIC ${PROJECT_SOURCE_DIR})
 
 add_subdirectory(platform)
+add_subdirectory(replay_script)
 foreach(dir support toolkit sprites missions shell)
   add_subdirectory(${dir})
 endforeach()
 
 set(page_dir ${CMAKE_BINARY_DIR}/page)
-add_executable(kelvo-page ${PROJECT_SOURCE_DIR}/app/main_web.cpp)
-target_link_libraries(kelvo-page PRIVATE shell platform_web)
+add_executable(kelvo-page ${PROJECT_SOURCE_DIR}/app/main_web.cpp
+                          ${PROJECT_SOURCE_DIR}/app/recording_playback.cpp)
+target_link_libraries(kelvo-page PRIVATE shell platform_web replay_script)
 set_target_properties(kelvo-page PROPERTIES OUTPUT_NAME kelvo SUFFIX .js
                                             RUNTIME_OUTPUT_DIRECTORY ${page_dir})
 # The data files go into the page's package as the game directory /kelvo, each named, in the

@@ -44,9 +44,6 @@ std::string ParseCommandLine(const std::vector<std::string>& args, Invocation& i
 // Where ReplayMain finds a program by its name (FindProgram, or a test's own).
 using ProgramFinder = std::function<std::optional<Program>(std::string_view)>;
 
-// The most a script or recording may hold; reading stops just past it.
-constexpr std::size_t kLargestScriptBytes = 64u << 20;
-
 // Runs kelvo-replay with `args` (without the program's own name). Prints the run's lines to
 // `out`, errors and warnings to `err`. Returns the program's exit code, 3 when the time limit
 // stopped it, 2 for a bad command line, a script that is bad or too large, a program `find`

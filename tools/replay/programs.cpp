@@ -13,12 +13,10 @@ namespace replay {
 
 std::optional<Program> FindProgram(std::string_view name) {
 #ifdef KELVO_HAVE_SHELL
-  if (name == "kelvo")
-    return Program{"kelvo", [] { KelvoMain(Edition::Kelvo); }, GameStateReport, BattleSight};
-  if (name == "kelvobhc")
-    return Program{"kelvobhc", [] { KelvoMain(Edition::KelvoBhc); }, GameStateReport, BattleSight};
-  if (name == "kelvoen")
-    return Program{"kelvoen", [] { KelvoMain(Edition::KelvoEn); }, GameStateReport, BattleSight};
+  if (const std::optional<Edition> edition = EditionOfProgram(name)) {
+    return Program{std::string(name), [e = *edition] { KelvoMain(e); }, GameStateReport,
+                   BattleSight};
+  }
 #endif
 #ifdef KELVO_HAVE_UNINSTALL
   // The uninstaller keeps no state beyond the progress file it deletes.

@@ -23,8 +23,10 @@
   const MOST_QUEUED = 512;
   const SPEAKER_LEVEL = 0.12;
 
-  // What a test or a curious player can read: "choosing", "loading", "running", "ended".
-  const status = { state: "choosing", edition: null, exitCode: null, storage: null };
+  // What a test or a curious player can read: "choosing", "loading", "running", "ended"; the
+  // game time of the end and the game's state report then.
+  const status = { state: "choosing", edition: null, exitCode: null, storage: null,
+                   endedAtMs: null, endState: null };
   window.kelvo = status;
 
   function say(text) {
@@ -144,9 +146,14 @@
   // ---- one run of the game
   let run = null;
 
+  // A run plays the edition chosen, or the recording `playback` (its bytes): that one becomes
+  // the page's run only once the module has taken the recording (adopt), so that a file it
+  // refuses leaves the run that is playing alone.
   class Run {
-    constructor(edition) {
+    constructor(edition, playback = null) {
       this.edition = edition;
+      this.playback = playback;
+      this.abandoned = false;
       this.queue = [];
       this.wake = null;
       this.buttons = 0;
@@ -154,11 +161,34 @@
       this.turns = [];
       this.channel.port1.onmessage = () => {
         const turn = this.turns.shift();
-        if (turn) turn();
+        if (turn && !this.abandoned) turn();
       };
     }
 
+    // The page's run from now on, in place of the one playing.
+    adopt() {
+      if (run && run !== this) run.abandon();
+      run = this;
+      status.state = "running";
+      status.edition = this.edition;
+      status.exitCode = null;
+      status.storage = null;
+      showChoice(false);
+      layout();
+    }
+
+    // Given up for another: its module is never woken again and touches nothing on the page.
+    abandon() {
+      this.abandoned = true;
+      clearTimeout(this.timer);
+      this.wake = null;
+      this.turns = [];
+      if (run === this) run = null;
+    }
+
     push(event) {
+      // A recording plays its own input.
+      if (this.playback) return;
       const last = this.queue[this.queue.length - 1];
       if (event.type === POINTER_MOVE && last && last.type === POINTER_MOVE) {
         this.queue[this.queue.length - 1] = event;
@@ -172,10 +202,12 @@
     // The module's side (see web_host.cpp).
     get kelvoPage() {
       const self = this;
-      return {
+      const side = {
         edition: self.edition,
+        playback: self.playback,
         nextEvent: () => self.queue.shift() || null,
         waitForInput: (ms) => new Promise((resolve) => {
+          if (self.abandoned) return;
           if (self.queue.length || !(ms >= SHORTEST_TIMER_MS)) {
             self.turns.push(resolve);
             self.channel.port2.postMessage(0);
@@ -187,9 +219,11 @@
             resolve();
           };
           const timer = setTimeout(done, Math.ceil(ms));
+          self.timer = timer;
           self.wake = done;
         }),
         present: (rgba, width, height) => {
+          if (self.abandoned) return;
           if (canvas.width !== width || canvas.height !== height) {
             canvas.width = width;
             canvas.height = height;
@@ -201,6 +235,7 @@
           window.kelvoScaling.drawn();
         },
         speaker: (hz) => {
+          if (self.abandoned) return;
           speaker.hz = hz;
           applySpeaker();
           suspendWhenSilent();
@@ -216,17 +251,30 @@
           say("Saving failed (" + why + "). The game goes on, but what it saves from now on " +
               "will not be kept when you leave.");
         },
-        ended: (code) => self.end(code),
+        say: (text) => {
+          if (!self.abandoned) say(text);
+        },
+        ended: (code, atMs, state) => self.end(code, atMs, state),
       };
+      for (const hook of runs.hooks) Object.assign(side, hook(self));
+      return side;
     }
 
     start() {
-      status.state = "loading";
-      status.edition = this.edition;
-      status.exitCode = null;
-      status.storage = null;
-      document.title = { kelvobhc: "Kelvo BHC", kelvoen: "Kelvo EN" }[this.edition] || "Kelvo";
+      if (!this.playback) {
+        status.state = "loading";
+        status.edition = this.edition;
+        status.exitCode = null;
+        status.storage = null;
+        document.title = { kelvobhc: "Kelvo BHC", kelvoen: "Kelvo EN" }[this.edition] || "Kelvo";
+      }
       const fail = (why) => {
+        if (this.abandoned) return;
+        if (run !== this) {
+          // A recording whose module never came to play it.
+          if (this.playback) say("The recording could not be played: " + why);
+          return;
+        }
         if (status.state === "ended") return;
         say("The game stopped: " + why);
         this.end(null);
@@ -237,13 +285,14 @@
         printErr: (text) => console.warn(text),
         onAbort: fail,
         onRuntimeInitialized: () => {
+          if (run !== this) return;
           status.state = "running";
           if (status.storage === null) status.storage = "kept";
         },
       }).catch(fail);
     }
 
-    end(code) {
+    end(code, atMs = null, state = null) {
       if (run !== this) return;
       run = null;
       speaker.hz = 0;
@@ -251,8 +300,12 @@
       suspendWhenSilent();
       status.state = "ended";
       status.exitCode = code;
-      overlayText.textContent = "The game has ended. Play again:";
+      status.endedAtMs = atMs;
+      status.endState = state;
+      overlayText.textContent = this.playback ? "The recording's game has ended. Play yourself:"
+                                              : "The game has ended. Play again:";
       showChoice(true);
+      window.dispatchEvent(new CustomEvent("kelvo-run-ended", { detail: { run: this, code } }));
     }
   }
 
@@ -269,6 +322,19 @@
     run.start();
     layout();
   }
+
+  // How the page's other scripts (recordings.js) start runs and add to what a run's module
+  // may call: each hook takes the run and gives methods for its side.
+  const runs = {
+    playRecording: (bytes) => {
+      startAudio();
+      new Run(null, bytes).start();
+    },
+    current: () => run,
+    say,
+    hooks: [],
+  };
+  window.kelvoPageRuns = runs;
 
   // ---- input, handed to the run that is playing
   const MODIFIERS = (e) => (e.shiftKey ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) |
@@ -357,7 +423,10 @@
   for (const button of choiceButtons) button.disabled = true;
   const script = document.createElement("script");
   script.src = "kelvo.js";
-  script.onload = () => showChoice(true);
+  script.onload = () => {
+    showChoice(true);
+    window.dispatchEvent(new Event("kelvo-loaded"));
+  };
   script.onerror = () => {
     for (const button of choiceButtons) button.disabled = true;
     say("The game could not be loaded from the server (kelvo.js is missing).");
