@@ -7,6 +7,37 @@
 #include "platform/machine.h"
 #include "platform/web/web_host.h"
 #include "shell/main_line.h"
+#include "sprites/game_state.h"
+#include "toolkit/dialog_shown.h"
+
+namespace {
+
+// The keys a phone needs now, read from what the game shows: a dialog before all else, then the
+// mission being played.
+platform::PageKeys KeysForNow() {
+  using platform::PageKeys;
+  switch (dialogShown) {
+    case DialogShown::Question:
+    case DialogShown::Message:
+      return PageKeys::kAnswer;
+    case DialogShown::TextInput:
+      return PageKeys::kName;
+    case DialogShown::None:
+      break;
+  }
+  switch (game.mission) {
+    case Mission::None:
+      return PageKeys::kEnd;
+    case Mission::Duel:
+      return PageKeys::kDuel;
+    case Mission::Iraq:
+    case Mission::Usa:
+      break;
+  }
+  return game.battleLoop == BattleLoop::None ? PageKeys::kNone : PageKeys::kAim;
+}
+
+}  // namespace
 
 int main() {
   const std::string gameDir = "/kelvo";
@@ -18,6 +49,7 @@ int main() {
   config.configDir = driveC;
   platform::WebOptions options;
   options.keptFolders = {{gameDir, store + "/game"}, {driveC, store + "/drive-c"}};
+  options.keys = KeysForNow;
   const Edition edition =
       platform::WebPageEdition() == "kelvobhc" ? Edition::KelvoBhc : Edition::Kelvo;
   return platform::RunOnWeb(options, config, [edition] { KelvoMain(edition); });

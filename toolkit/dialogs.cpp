@@ -6,6 +6,7 @@
 #include "platform/graphics.h"
 #include "platform/keyboard.h"
 #include "toolkit/controls.h"
+#include "toolkit/dialog_shown.h"
 #include "toolkit/mouse.h"
 #include "toolkit/window.h"
 
@@ -36,6 +37,7 @@ void OpenLinesWindow(const DialogLines& dialog, const std::string& title, Window
 }  // namespace
 
 bool AskDialog(const DialogLines& question) {
+  const DialogShownScope shown(DialogShown::Question);
   Window window;
   OpenLinesWindow(question, "Dotaz:            ", window);
   PushButton yes;
@@ -68,6 +70,7 @@ bool AskDialog(const DialogLines& question) {
 }
 
 void MessageDialog(const DialogLines& message) {
+  const DialogShownScope shown(DialogShown::Message);
   Window window;
   OpenLinesWindow(message, "Zprava:  ", window);
   PushButton ok;

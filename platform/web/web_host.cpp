@@ -45,6 +45,8 @@ EM_JS(void, KelvoPageToggleFullscreen, (), { Module.kelvoPage.toggleFullscreen()
 
 EM_JS(void, KelvoPageEnded, (int code), { Module.kelvoPage.ended(code); });
 
+EM_JS(void, KelvoPageKeys, (int row), { Module.kelvoPage.keys(row); });
+
 EM_JS(void, KelvoKeyGiven, (int ch, int scan), {
   if (typeof globalThis.kelvoKeyGiven === "function") globalThis.kelvoKeyGiven(ch, scan);
 });
@@ -137,8 +139,9 @@ class WebHost final : public Host, private PacedHost {
   // can paint and deliver input.
   static constexpr std::uint64_t kYieldEveryUs = 10'000;
 
-  WebHost(std::vector<web::KeptFolder> kept, bool storageKept)
+  WebHost(std::vector<web::KeptFolder> kept, std::function<PageKeys()> keys, bool storageKept)
       : kept_(std::move(kept)),
+        keys_(std::move(keys)),
         storageKept_(storageKept),
         startMs_(emscripten_get_now()),
         startTimeOfDayMs_(LocalTimeOfDayMs()) {}
@@ -284,6 +287,12 @@ class WebHost final : public Host, private PacedHost {
   }
 
   void Present(std::uint64_t now) {
+    // What the game waits for changes with what it draws: a dialog opens, the duel begins.
+    if (keys_) {
+      const PageKeys keys = keys_();
+      if (keys != shownKeys_) KelvoPageKeys(static_cast<int>(keys));
+      shownKeys_ = keys;
+    }
     RenderFrame(frame_, present_.Presenting(now));
     // The canvas takes bytes R, G, B, A; in the module's little-endian memory that is the
     // word 0xAABBGGRR.
@@ -304,6 +313,8 @@ class WebHost final : public Host, private PacedHost {
   }
 
   std::vector<web::KeptFolder> kept_;
+  std::function<PageKeys()> keys_;
+  PageKeys shownKeys_ = PageKeys::kNone;
   bool storageKept_;
   double startMs_;
   std::uint32_t startTimeOfDayMs_;
@@ -330,7 +341,7 @@ int RunOnWeb(const WebOptions& options, MachineConfig config,
              const std::function<void()>& program) {
   const bool storageKept = KelvoMountStore(kWebStoreRoot) != 0;
   web::RestoreKeptFiles(options.keptFolders);
-  WebHost host(options.keptFolders, storageKept);
+  WebHost host(options.keptFolders, options.keys, storageKept);
   config.host = &host;
   StartRun(config);
   const int code = RunProgram(program);

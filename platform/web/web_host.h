@@ -21,9 +21,23 @@
 
 namespace platform {
 
+// What the game waits for, as far as a touch screen cares: the row of keys the page shows beside
+// the picture, and whether a finger presses at once (aiming) or first waits to tell a tap from a
+// long touch (a right click). The page (page/touch.js) gives the same numbers their names.
+enum class PageKeys : int {
+  kNone = 0,    // pages turned by a tap
+  kAim = 1,     // the battle
+  kEnd = 2,     // the title and the menu, which any key ends
+  kAnswer = 3,  // a question or a message
+  kDuel = 4,    // the leaders' duel
+  kName = 5,    // a line of text to type
+};
+
 struct WebOptions {
   // Folders whose written files survive a reload (their stores lie under kStoreRoot).
   std::vector<web::KeptFolder> keptFolders;
+  // Asked whenever the page is about to draw a frame; the page hears of each change.
+  std::function<PageKeys()> keys;
 };
 
 // Where the browser's storage is mounted; a store folder of WebOptions lies below it.
