@@ -22,6 +22,8 @@ const shots = fs.mkdtempSync(path.join(os.tmpdir(), "kelvo-touch-test-"));
 
 const LANDSCAPE = [844, 390], PORTRAIT = [390, 844];
 const IRAQ_BUTTON = [360, 250], DUEL_BUTTON = [570, 250], PAGE_TURN = [320, 300];
+// A click here closes an explanation and hits nothing else.
+const SKY = [320, 100];
 const TITLE_MS = 11500;
 // The rows of keys, numbered as platform/web/web_host.h numbers them.
 const ROW = { none: 0, aim: 1, end: 2, answer: 3, duel: 4, name: 5 };
@@ -103,10 +105,10 @@ async function expectScreen(page, expected, name, ms = 5000) {
   }
 }
 
-// Middle of the 16×16 cell below the horizon that holds most of something other than sand and
-// sandbags (a tank), or null.
+// Middle of the 16×16 cell below the horizon that holds most of something other than sand,
+// sandbags and the white crosshair and pointer (a tank), or null.
 function tankSpot(pixels) {
-  const SAND = [0x000000, 0xffff55, 0xaa5500];
+  const SAND = [0x000000, 0xffff55, 0xaa5500, 0xffffff];
   const cells = new Map();
   for (let y = 264; y < 380; ++y) {
     for (let x = 0; x < 640; ++x) {
@@ -120,13 +122,14 @@ function tankSpot(pixels) {
   return best ? [Math.round(best.sx / best.n), Math.round(best.sy / best.n)] : null;
 }
 
-// The score's strip at the top of the battle.
-function scoreStrip(pixels) {
-  const strip = [];
+// Whether two battle screens show the same score (the strip at the top).
+function sameScore(a, b) {
   for (let y = 0; y < 12; ++y) {
-    for (let x = 280; x < 360; ++x) strip.push(driver.rgbAt(pixels, x, y));
+    for (let x = 280; x < 360; ++x) {
+      if (driver.rgbAt(a, x, y) !== driver.rgbAt(b, x, y)) return false;
+    }
   }
-  return strip.join(",");
+  return true;
 }
 
 function whiteAround(pixels, [cx, cy]) {
@@ -141,10 +144,13 @@ describe("a finger is the mouse", () => {
   test("a long touch and a tap of two fingers explain a button; a tap starts the mission; in " +
        "the battle a finger shoots where it lands and the crosshair follows its drag",
        { timeout: 120000 }, async () => {
+    // The runner's battle shows the score before the first hit and after it.
     const desktop = replay("explained", [
-      "wait 11200", "click right 360 250", "wait 500", "shot explained.png",
-      "click left 360 250", "wait 500", "shot menu.png", "click left 360 250", "wait 1500",
-      "shot briefing.png"]);
+      "wait 11200", "mouse 360 250", "wait 300", "shot pointed.png", "click right 360 250",
+      "wait 500", "shot explained.png", "click left 320 100", "wait 500", "shot closed.png",
+      "click left 360 250", "wait 1500", "shot briefing.png", "click left 320 300", "wait 1000",
+      "click left 320 300", "wait 3000", "shot unscored.png", "until tanks[0].Alive=true",
+      "mouse 140 304", "press left", "wait 300", "release left", "shot scored.png"]);
     const page = await phoneGame(LANDSCAPE);
     await driver.sleep(TITLE_MS);
     await waitForKeys(page, ROW.end);
@@ -162,14 +168,14 @@ describe("a finger is the mouse", () => {
     assert.ok(ring.filled > 0 && ring.filled < 360, `the ring is ${ring.filled}deg full`);
     await screenshot(page, "landscape-ring");
     // The pointer is there, the button not yet pressed.
-    assert.equal(driver.difference(await driver.screenPixels(page), desktop.menu).count, 0,
+    assert.equal(driver.difference(await driver.screenPixels(page), desktop.pointed).count, 0,
                  "nothing but the pointer's move reaches the game before the half second");
     await driver.sleep(400);
     await page.touch("touchEnd", []);
     await expectScreen(page, desktop.explained, "long-touch-explained");
     assert.equal(await page.evaluate(`document.getElementById("touch-ring").hidden`), true);
-    await driver.touchAt(page, ...IRAQ_BUTTON);
-    await expectScreen(page, desktop.menu, "explanation-closed");
+    await driver.touchAt(page, ...SKY);
+    await expectScreen(page, desktop.closed, "explanation-closed");
 
     // Two fingers that land together.
     const beside = { x: spot.x + 30, y: spot.y, id: 1 };
@@ -177,8 +183,8 @@ describe("a finger is the mouse", () => {
     await driver.sleep(60);
     await page.touch("touchEnd", []);
     await expectScreen(page, desktop.explained, "two-fingers-explained");
-    await driver.touchAt(page, ...IRAQ_BUTTON);
-    await expectScreen(page, desktop.menu, "explanation-closed-again");
+    await driver.touchAt(page, ...SKY);
+    await expectScreen(page, desktop.closed, "explanation-closed-again");
 
     await driver.touchAt(page, ...IRAQ_BUTTON);
     await expectScreen(page, desktop.briefing, "tapped-iraq");
@@ -190,18 +196,16 @@ describe("a finger is the mouse", () => {
     await waitForKeys(page, ROW.aim);
     assert.deepEqual(await keyLabels(page), ["Break off"]);
 
-    let tank = null, pixels = null;
-    for (let deadline = Date.now() + 20000; !tank && Date.now() < deadline;) {
-      pixels = await driver.screenPixels(page);
-      tank = tankSpot(pixels);
-    }
-    assert.ok(tank, "a tank came");
+    // A tank, once the score of none is shown.
+    const pixels = await driver.waitForScreen(
+      page, (p) => sameScore(p, desktop.unscored) && tankSpot(p), 20000, "a tank");
+    const tank = tankSpot(pixels);
     const to = [tank[0] < 320 ? tank[0] + 200 : tank[0] - 200, 150];
     await driver.drag(page, tank, to);
     await driver.sleep(300);
     const shot = await driver.screenPixels(page);
     driver.writePng(path.join(shots, "page-dragged.png"), shot);
-    assert.notEqual(scoreStrip(shot), scoreStrip(pixels), "the score changed: the tank was hit");
+    assert.ok(sameScore(shot, desktop.scored), "the tank was hit: the score shows 1");
     assert.ok(whiteAround(shot, to) > 20, "the crosshair is where the drag ended");
     await screenshot(page, "landscape-battle");
     await driver.tapElement(page, "#keys button:not(.fullscreen)");
