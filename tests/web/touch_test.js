@@ -105,21 +105,34 @@ async function expectScreen(page, expected, name, ms = 5000) {
   }
 }
 
-// Middle of the 16×16 cell below the horizon that holds most of something other than sand,
-// sandbags and the white crosshair and pointer (a tank), or null.
+// The middle of a tank: of what is neither sand, sandbags nor the white crosshair and pointer
+// between the horizon and the gun's muzzle, the box around the 16×16 cell that holds most of
+// it; or null.
 function tankSpot(pixels) {
   const SAND = [0x000000, 0xffff55, 0xaa5500, 0xffffff];
+  const vehicle = (x, y) => !SAND.includes(driver.rgbAt(pixels, x, y));
   const cells = new Map();
-  for (let y = 264; y < 380; ++y) {
+  for (let y = 264; y < 360; ++y) {
     for (let x = 0; x < 640; ++x) {
-      if (SAND.includes(driver.rgbAt(pixels, x, y))) continue;
+      if (!vehicle(x, y)) continue;
       const key = `${x >> 4},${y >> 4}`;
-      const cell = cells.get(key) || { n: 0, sx: 0, sy: 0 };
-      cells.set(key, { n: cell.n + 1, sx: cell.sx + x, sy: cell.sy + y });
+      cells.set(key, (cells.get(key) || 0) + 1);
     }
   }
-  const best = [...cells.values()].filter((c) => c.n >= 12).sort((a, b) => b.n - a.n)[0];
-  return best ? [Math.round(best.sx / best.n), Math.round(best.sy / best.n)] : null;
+  const best = [...cells].filter(([, n]) => n >= 12).sort((a, b) => b[1] - a[1])[0];
+  if (!best) return null;
+  const [cx, cy] = best[0].split(",").map((v) => Number(v) * 16 + 8);
+  let left = 640, right = -1, top = 480, bottom = -1;
+  for (let y = Math.max(264, cy - 30); y < Math.min(360, cy + 30); ++y) {
+    for (let x = Math.max(0, cx - 30); x < Math.min(640, cx + 30); ++x) {
+      if (!vehicle(x, y)) continue;
+      left = Math.min(left, x);
+      right = Math.max(right, x);
+      top = Math.min(top, y);
+      bottom = Math.max(bottom, y);
+    }
+  }
+  return [Math.round((left + right) / 2), Math.round((top + bottom) / 2)];
 }
 
 // Whether two battle screens show the same score (the strip at the top).
