@@ -217,9 +217,10 @@ describe("a finger is the mouse", () => {
     await driver.drag(page, tank, to);
     await driver.sleep(300);
     const shot = await driver.screenPixels(page);
+    await page.touch("touchEnd", []);
     driver.writePng(path.join(shots, "page-dragged.png"), shot);
     assert.ok(sameScore(shot, desktop.scored), "the tank was hit: the score shows 1");
-    assert.ok(whiteAround(shot, to) > 20, "the crosshair is where the drag ended");
+    assert.ok(whiteAround(shot, to) > 20, "the crosshair follows the finger");
     await screenshot(page, "landscape-battle");
     await driver.tapElement(page, "#keys button:not(.fullscreen)");
     await waitForKeys(page, ROW.name, 15000);

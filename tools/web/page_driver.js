@@ -91,7 +91,7 @@ async function click(page, x, y, button = "left") {
   await page.release(spot.x, spot.y, button);
 }
 
-// ---- fingers: a touch at screen pixel (x, y) held `ms`, or dragged along screen pixels
+// ---- fingers: a touch at screen pixel (x, y) held `ms`, or dragged from one to another
 async function touchAt(page, x, y, ms = 80) {
   const spot = await pageSpot(page, x, y);
   await page.touch("touchStart", [spot]);
@@ -99,16 +99,14 @@ async function touchAt(page, x, y, ms = 80) {
   await page.touch("touchEnd", []);
 }
 
+// The finger stays down at the end of the drag; page.touch("touchEnd", []) lifts it.
 async function drag(page, [x0, y0], [x1, y1], steps = 8) {
-  let spot = await pageSpot(page, x0, y0);
-  await page.touch("touchStart", [spot]);
+  await page.touch("touchStart", [await pageSpot(page, x0, y0)]);
   for (let i = 1; i <= steps; ++i) {
     await sleep(30);
-    spot = await pageSpot(page, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    const spot = await pageSpot(page, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
     await page.touch("touchMove", [spot]);
   }
-  await sleep(60);
-  await page.touch("touchEnd", []);
 }
 
 // A tap on the page's element `selector` (a key beside the picture), held `ms`.
