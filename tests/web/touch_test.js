@@ -306,6 +306,10 @@ describe("the keys beside the picture", () => {
 
   test("the name for the hall of fame comes from the device's keyboard", { timeout: 90000 },
        async () => {
+    const desktop = replay("name", [
+      "wait 11200", "click left 360 250", "wait 1500", "click left 320 300", "wait 1500",
+      "click left 320 300", "until battleLoop=battle", "key Esc", "wait 3000", "type Jiř",
+      "wait 500", "shot typed.png"]);
     const page = await phoneGame(PORTRAIT);
     await driver.sleep(TITLE_MS);
     await driver.touchAt(page, ...IRAQ_BUTTON);
@@ -328,7 +332,7 @@ describe("the keys beside the picture", () => {
       typing.value = typing.value.slice(0, -1);
       typing.dispatchEvent(new InputEvent("input", { inputType: "deleteContentBackward" }));
     })()`);
-    await driver.sleep(300);
+    await expectScreen(page, desktop.typed, "name-typed");
     await screenshot(page, "portrait-name");
     await driver.tapElement(page, '#keys button[data-code="Enter"]');
     await driver.sleep(500);

@@ -59,12 +59,32 @@
   typing.setAttribute("aria-label", "Your name");
   document.body.appendChild(typing);
 
+  // A phone's keyboard may commit a whole word at once, but the game takes one key at a time
+  // as a person types them and drops what came meanwhile: the keys go to it this far apart, and
+  // a key beside the picture waits its turn behind them.
+  const TYPE_EVERY_MS = 50;
+  const typingQueue = [];
+  let typingTimer = null;
+  function typeNext() {
+    const next = typingQueue.shift();
+    if (!next) {
+      typingTimer = null;
+      return;
+    }
+    input.key(...next);
+    typingTimer = setTimeout(typeNext, TYPE_EVERY_MS);
+  }
+  function sendKey(code, name, modifiers, repeat) {
+    typingQueue.push([code, name, modifiers, repeat]);
+    if (!typingTimer) typeNext();
+  }
+
   function resetTyping() {
     typing.value = SENTINEL;
     typing.setSelectionRange(SENTINEL.length, SENTINEL.length);
   }
   function typed(text) {
-    for (const ch of text) input.key("", ch, 0, false);
+    for (const ch of text) sendKey("", ch, 0, false);
   }
   typing.addEventListener("input", (e) => {
     if (e.isComposing) return;
@@ -73,7 +93,7 @@
       typed(value.slice(SENTINEL.length));
     } else {
       for (let i = value.length; i < SENTINEL.length; ++i) {
-        input.key("Backspace", "Backspace", 0, false);
+        sendKey("Backspace", "Backspace", 0, false);
       }
     }
     resetTyping();
@@ -115,11 +135,11 @@
       } catch (error) {
         // Without capture a finger that slides off still lets go below.
       }
-      input.key(k.code, k.name, k.modifiers, false);
+      sendKey(k.code, k.name, k.modifiers, false);
       if (!k.repeats) return;
       const again = (ms) => {
         repeat = setTimeout(() => {
-          input.key(k.code, k.name, k.modifiers, true);
+          sendKey(k.code, k.name, k.modifiers, true);
           again(REPEAT_EVERY_MS);
         }, ms);
       };
