@@ -4,8 +4,9 @@
 // stays alive while the game polls.
 //
 // The page (page/kelvo_page.js) hands the module an object `kelvoPage` that owns the DOM: it
-// queues input events, draws presented frames, plays the speaker and shows messages. The host
-// only calls it; nothing in the page calls into the game while it waits.
+// queues input events, draws presented frames, plays the speaker and shows messages, and hears
+// which keys a touch screen needs (PageKeys). The host only calls it; nothing in the page calls
+// into the game while it waits.
 //
 // Each keystroke given to the keyboard buffer is also handed to `globalThis.kelvoKeyGiven(char,
 // scan)` when the page's window has such a function (the page itself defines none): how a test

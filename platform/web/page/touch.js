@@ -98,6 +98,14 @@
     }
     resetTyping();
   });
+  // A key the field itself gets while letters still wait (the device keyboard's Enter) waits
+  // behind them; a key that is only part of the keyboard's composing is left to it.
+  typing.addEventListener("keydown", (e) => {
+    if (!typingTimer || e.isComposing || e.keyCode === 229) return;
+    e.preventDefault();
+    e.stopPropagation();
+    sendKey(e.code, e.key, 0, e.repeat);
+  });
   typing.addEventListener("compositionend", (e) => {
     typed(e.data || "");
     resetTyping();
