@@ -324,6 +324,6 @@ function rgbAt(pixels, x, y) {
   return (pixels.rgb[i] << 16) | (pixels.rgb[i + 1] << 8) | pixels.rgb[i + 2];
 }
 
-module.exports = { serve, launch, newPage, newPhonePage, touchAt, drag, tapElement, screenPixels, pageSpot, moveTo, click, key, typeKey,
-                   dispatchKey, waitForScreen, waitForState, startGame, readPng, writePng,
+module.exports = { serve, launch, newPage, newPhonePage, screenPixels, pageSpot, moveTo, click,
+                   touchAt, drag, tapElement, key, typeKey, dispatchKey, waitForScreen, waitForState, startGame, readPng, writePng,
                    difference, rgbAt, sleep };

@@ -18,30 +18,31 @@
   const ALT = 4;  // kelvo_page.js's bit for Alt
 
   // The rows, numbered as platform/web/web_host.h numbers them.
-  const AIM = 1;
+  const ROW = { none: 0, aim: 1, end: 2, answer: 3, duel: 4, name: 5 };
   const key = (label, code, name, { modifiers = 0, repeats = false } = {}) =>
     ({ label, code, name, modifiers, repeats });
   const arrow = (label, name) => key(label, name, name, { repeats: true });
   const ROWS = {
     // A key breaks the battle off, as the game has it.
-    1: [key("Break off", "Escape", "Escape")],
-    2: [key("End", "Escape", "Escape")],
-    3: [key("A", "KeyA", "a"), key("N", "KeyN", "n"), key("Enter", "Enter", "Enter"),
-        key("Esc", "Escape", "Escape")],
-    4: [arrow("\u2190", "ArrowLeft"), arrow("\u2192", "ArrowRight"), arrow("\u2191", "ArrowUp"),
-        arrow("\u2193", "ArrowDown"), key("Space", "Space", " "), key("F1", "F1", "F1"),
-        key("F5", "F5", "F5"), key("Alt+J", "KeyJ", "j", { modifiers: ALT }),
-        key("Alt+F4", "F4", "F4", { modifiers: ALT })],
-    5: [{ label: "Keyboard", typing: true }, key("Enter", "Enter", "Enter"),
-        key("Esc", "Escape", "Escape"),
-        key("\u232b", "Backspace", "Backspace", { repeats: true })],
+    [ROW.aim]: [key("Break off", "Escape", "Escape")],
+    [ROW.end]: [key("End", "Escape", "Escape")],
+    [ROW.answer]: [key("A", "KeyA", "a"), key("N", "KeyN", "n"), key("Enter", "Enter", "Enter"),
+                   key("Esc", "Escape", "Escape")],
+    [ROW.duel]: [arrow("\u2190", "ArrowLeft"), arrow("\u2192", "ArrowRight"),
+                 arrow("\u2191", "ArrowUp"), arrow("\u2193", "ArrowDown"),
+                 key("Space", "Space", " "), key("F1", "F1", "F1"), key("F5", "F5", "F5"),
+                 key("Alt+J", "KeyJ", "j", { modifiers: ALT }),
+                 key("Alt+F4", "F4", "F4", { modifiers: ALT })],
+    [ROW.name]: [{ label: "Keyboard", typing: true }, key("Enter", "Enter", "Enter"),
+                 key("Esc", "Escape", "Escape"),
+                 key("\u232b", "Backspace", "Backspace", { repeats: true })],
   };
 
   const asked = new URLSearchParams(location.search).get("keys");
   const touchScreen = navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches;
   const keysShown = asked === "1" || (asked !== "0" && touchScreen);
 
-  let row = 0;
+  let row = ROW.none;
 
   // ---- the row of keys
   const keys = document.createElement("div");
@@ -176,8 +177,7 @@
     row = shown;
     if (!keysShown) return;
     keys.replaceChildren(...(ROWS[row] || []).map(keyButton), fullscreenButton());
-    keys.dataset.row = String(row);
-    if (row === 5) {
+    if (row === ROW.name) {
       openTyping();
     } else if (document.activeElement === typing) {
       typing.blur();
@@ -228,7 +228,7 @@
     finger = { id: t.identifier, startX: t.clientX, startY: t.clientY, x: t.clientX,
                y: t.clientY, at: now, pressed: false, right: false, hold: null, frame: 0 };
     input.pointer(t.clientX, t.clientY, 0);
-    if (row === AIM) {
+    if (row === ROW.aim) {
       // In the battle the shot goes off where the finger lands.
       finger.pressed = true;
       input.pointer(t.clientX, t.clientY, 1);
