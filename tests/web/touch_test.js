@@ -228,6 +228,26 @@ describe("a finger is the mouse", () => {
 });
 
 describe("the keys beside the picture", () => {
+  test("show on a touch screen, and elsewhere only when asked", { timeout: 60000 }, async () => {
+    const cases = [
+      { name: "a desktop", phone: false, query: "", shown: false },
+      { name: "a desktop that asks", phone: false, query: "?keys=1", shown: true },
+      { name: "a phone", phone: true, query: "", shown: true },
+      { name: "a phone that declines", phone: true, query: "?keys=0", shown: false },
+    ];
+    for (const { name, phone, query, shown } of cases) {
+      const page = phone ? await driver.newPhonePage(browser, ...PORTRAIT)
+                         : await driver.newPage(browser);
+      await page.goto(server.url + query);
+      const seen = await page.evaluate(`(() => ({
+        touch: document.body.classList.contains("touch"),
+        keys: getComputedStyle(document.getElementById("keys")).display !== "none",
+      }))()`);
+      assert.deepEqual(seen, { touch: shown, keys: shown }, name);
+      await page.send("Page.close");
+    }
+  });
+
   for (const [name, size] of [["portrait", PORTRAIT], ["landscape", LANDSCAPE]]) {
     test(`${name}: a question's keys answer it, and the duel's keys play a turn and end the ` +
          "program", { timeout: 120000 }, async () => {
