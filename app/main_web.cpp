@@ -15,8 +15,10 @@
 #include "shell/game_state_report.h"
 #include "shell/hall_of_fame.h"
 #include "shell/main_line.h"
+#include "sprites/game_state.h"
 #include "support/edition.h"
 #include "support/progress_file.h"
+#include "toolkit/dialog_shown.h"
 
 namespace {
 
@@ -24,6 +26,31 @@ const std::string kGameDir = "/kelvo";
 const std::string kDriveC = "/drive-c";
 // In the module's memory, beside the game's folders and never kept.
 const std::string kRecordingPath = "/session.txt";
+
+// The keys a phone needs now, read from what the game shows: a dialog before all else, then the
+// mission being played.
+platform::PageKeys KeysForNow() {
+  using platform::PageKeys;
+  switch (dialogShown) {
+    case DialogShown::Question:
+    case DialogShown::Message:
+      return PageKeys::kAnswer;
+    case DialogShown::TextInput:
+      return PageKeys::kName;
+    case DialogShown::None:
+      break;
+  }
+  switch (game.mission) {
+    case Mission::None:
+      return PageKeys::kEnd;
+    case Mission::Duel:
+      return PageKeys::kDuel;
+    case Mission::Iraq:
+    case Mission::Usa:
+      break;
+  }
+  return game.battleLoop == BattleLoop::None ? PageKeys::kNone : PageKeys::kAim;
+}
 
 platform::MachineConfig GameConfig() {
   platform::MachineConfig config;
@@ -59,6 +86,7 @@ int Play() {
   options.storageKept = platform::MountWebStore(options.keptFolders);
   options.startTimeOfDayMs = platform::WebSessionStartTimeOfDayMs();
   options.stateReport = GameStateReport;
+  options.keys = KeysForNow;
   const std::string chosen = platform::WebPageEdition();
   const std::string program = EditionOfProgram(chosen) ? chosen : "kelvo";
 

@@ -8,6 +8,7 @@
 #include "support/edition.h"
 #include "support/yes_key.h"
 #include "toolkit/controls.h"
+#include "toolkit/dialog_shown.h"
 #include "toolkit/mouse.h"
 #include "toolkit/window.h"
 
@@ -38,6 +39,7 @@ void OpenLinesWindow(const DialogLines& dialog, const std::string& title, Window
 }  // namespace
 
 bool AskDialog(const DialogLines& question) {
+  const DialogShownScope shown(DialogShown::Question);
   Window window;
   OpenLinesWindow(question, Text("Dotaz:            ", "Question:         "), window);
   PushButton yes;
@@ -70,6 +72,7 @@ bool AskDialog(const DialogLines& question) {
 }
 
 void MessageDialog(const DialogLines& message) {
+  const DialogShownScope shown(DialogShown::Message);
   Window window;
   OpenLinesWindow(message, Text("Zprava:  ", "Message: "), window);
   PushButton ok;

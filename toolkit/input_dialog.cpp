@@ -6,6 +6,7 @@
 #include "support/edition.h"
 #include "support/sound_switch.h"
 #include "toolkit/controls.h"
+#include "toolkit/dialog_shown.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/frame.h"
 #include "toolkit/info_popup.h"
@@ -64,6 +65,7 @@ void DrawField(const Field& field, const std::string& text, int cursor) {
 
 std::string InputDialog(const std::string& title, std::uint8_t maxLength,
                         const std::string& initial, bool namesOnly) {
+  const DialogShownScope shown(DialogShown::TextInput);
   gfx::SetTextStyle(gfx::kDefaultFont, gfx::kHorizontalDir, 1);
   std::string paddedTitle = title;
   if (paddedTitle.size() < 11) paddedTitle.resize(11, ' ');

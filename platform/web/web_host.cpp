@@ -76,6 +76,8 @@ EM_JS(void, KelvoPageRecordingRefused, (const char* why), {
   Module.kelvoPage.recordingRefused(UTF8ToString(why));
 });
 
+EM_JS(void, KelvoPageKeys, (int row), { Module.kelvoPage.keys(row); });
+
 EM_JS(void, KelvoKeyGiven, (int ch, int scan), {
   if (typeof globalThis.kelvoKeyGiven === "function") globalThis.kelvoKeyGiven(ch, scan);
 });
@@ -161,14 +163,16 @@ enum EventType : int {
 
 // What both hosts share of the page: its time (performance.now()), the turns the browser gets,
 // and the canvas, drawn when a PresentPacer says; the page cannot tell its display's refresh,
-// so it takes the pacer's usual one.
+// so it takes the pacer's usual one. With `keys`, the page hears which row of keys a touch
+// screen needs whenever that changes, asked as each frame is drawn.
 class PageLink {
  public:
   // The browser gets its turn at least this often, also while the game is busy, so that it
   // can paint and deliver input.
   static constexpr std::uint64_t kYieldEveryUs = 10'000;
 
-  PageLink() : startMs_(emscripten_get_now()) {}
+  explicit PageLink(std::function<PageKeys()> keys = {})
+      : keys_(std::move(keys)), startMs_(emscripten_get_now()) {}
 
   // Microseconds of the page's time since the run started; never backwards, even by rounding.
   std::uint64_t PageUs() {
@@ -212,6 +216,12 @@ class PageLink {
 
  private:
   void Draw(bool cursorOn) {
+    // What the game waits for changes with what it draws: a dialog opens, the duel begins.
+    if (keys_) {
+      const PageKeys keys = keys_();
+      if (keys != shownKeys_) KelvoPageKeys(static_cast<int>(keys));
+      shownKeys_ = keys;
+    }
     RenderFrame(frame_, cursorOn);
     // The canvas takes bytes R, G, B, A; in the module's little-endian memory that is the
     // word 0xAABBGGRR.
@@ -231,6 +241,8 @@ class PageLink {
     shownHeight_ = frame_.height;
   }
 
+  std::function<PageKeys()> keys_;
+  PageKeys shownKeys_ = PageKeys::kNone;
   double startMs_;
   std::uint64_t lastPageUs_ = 0;
   std::uint64_t lastYieldUs_ = 0;
@@ -260,7 +272,8 @@ class WebHost final : public PageHost, private PacedHost {
       : kept_(options.keptFolders),
         storageKept_(options.storageKept),
         journal_(options.journal),
-        startTimeOfDayMs_(options.startTimeOfDayMs) {}
+        startTimeOfDayMs_(options.startTimeOfDayMs),
+        page_(options.keys) {}
 
   std::uint64_t NowUs() override { return pacer_.NowUs(); }
   std::uint32_t StartTimeOfDayMs() override { return startTimeOfDayMs_; }

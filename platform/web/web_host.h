@@ -4,8 +4,9 @@
 // stays alive while the game polls.
 //
 // The page (page/kelvo_page.js) hands the module an object `kelvoPage` that owns the DOM: it
-// queues input events, draws presented frames, plays the speaker and shows messages. The host
-// only calls it; nothing in the page calls into the game while it waits.
+// queues input events, draws presented frames, plays the speaker and shows messages, and hears
+// which keys a touch screen needs (PageKeys). The host only calls it; nothing in the page calls
+// into the game while it waits.
 //
 // A run either takes the player's input, written down as it is given when a journal is set, or
 // plays a recording: then its input comes at its own game times, as the headless host gives
@@ -43,6 +44,18 @@ struct WebPlayback {
   std::uint64_t endMs = 0;         // game time at which the recording is over
 };
 
+// What the game waits for, as far as a touch screen cares: the row of keys the page shows beside
+// the picture, and whether a finger presses at once (aiming) or first waits to tell a tap from a
+// long touch (a right click). The page (page/touch.js) gives the same numbers their names.
+enum class PageKeys : int {
+  kNone = 0,    // pages turned by a tap
+  kAim = 1,     // the battle
+  kEnd = 2,     // the title and the menu, which any key ends
+  kAnswer = 3,  // a question or a message
+  kDuel = 4,    // the leaders' duel
+  kName = 5,    // a line of text to type
+};
+
 struct WebOptions {
   // Folders whose written files survive a reload (their stores lie under kStoreRoot); none
   // while a recording plays.
@@ -52,6 +65,8 @@ struct WebOptions {
   InputJournal* journal = nullptr;           // where the player's input is written down; not owned
   const WebPlayback* playback = nullptr;     // played instead of the player's input; not owned
   std::function<std::string()> stateReport;  // handed to the page when the run ends
+  // Asked whenever the page is about to draw a frame; the page hears of each change.
+  std::function<PageKeys()> keys;
 };
 
 // Where the browser's storage is mounted; a store folder of WebOptions lies below it.

@@ -252,6 +252,25 @@ class Page {
     await this.keyDown(key, code, text, keyCode, options);
     await this.keyUp(key, code, keyCode, options);
   }
+
+  // ---- fingers, on a page with touch emulated: `type` "touchStart", "touchMove", "touchEnd"
+  // or "touchCancel", `points` the fingers on the screen afterwards ({ x, y, id } in CSS
+  // pixels of the page)
+  touch(type, points) {
+    return this.send("Input.dispatchTouchEvent", {
+      type, touchPoints: points.map(({ x, y, id = 0 }) => ({ x, y, id })) });
+  }
+
+  // What the page's viewport shows, as PNG bytes.
+  async screenshot() {
+    const { data } = await this.send("Page.captureScreenshot", { format: "png" });
+    return Buffer.from(data, "base64");
+  }
+
+  // Text as a device's keyboard commits it into the focused field.
+  insertText(text) {
+    return this.send("Input.insertText", { text });
+  }
 }
 
 function sleep(ms) {

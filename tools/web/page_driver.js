@@ -35,6 +35,19 @@ function newPage(browser, beside = null) {
   return browser.newPage(VIEW_WIDTH, VIEW_HEIGHT, beside);
 }
 
+// A tab as a phone shows it: `width` x `height` CSS pixels at three device pixels each, the
+// page laid out as on a phone (its viewport meta obeyed) and fingers instead of a mouse.
+async function newPhonePage(browser, width, height) {
+  const page = await browser.newPage(width, height);
+  const portrait = height > width;
+  await page.send("Emulation.setDeviceMetricsOverride", {
+    width, height, deviceScaleFactor: 3, mobile: true,
+    screenOrientation: { type: portrait ? "portraitPrimary" : "landscapePrimary",
+                         angle: portrait ? 0 : 90 } });
+  await page.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  return page;
+}
+
 // ---- the page's screen
 
 // The canvas's pixels as { width, height, rgb: Buffer } (3 bytes a pixel).
@@ -78,6 +91,38 @@ async function click(page, x, y, button = "left") {
   await page.press(spot.x, spot.y, button);
   await sleep(120);
   await page.release(spot.x, spot.y, button);
+}
+
+// ---- fingers: a touch at screen pixel (x, y) held `ms`, or dragged from one to another
+async function touchAt(page, x, y, ms = 80) {
+  const spot = await pageSpot(page, x, y);
+  await page.touch("touchStart", [spot]);
+  await sleep(ms);
+  await page.touch("touchEnd", []);
+}
+
+// The finger stays down at the end of the drag; page.touch("touchEnd", []) lifts it.
+async function drag(page, [x0, y0], [x1, y1], steps = 8) {
+  await page.touch("touchStart", [await pageSpot(page, x0, y0)]);
+  for (let i = 1; i <= steps; ++i) {
+    await sleep(30);
+    const spot = await pageSpot(page, x0 + (x1 - x0) * i / steps, y0 + (y1 - y0) * i / steps);
+    await page.touch("touchMove", [spot]);
+  }
+}
+
+// A tap on the page's element `selector` (a key beside the picture), held `ms`.
+async function tapElement(page, selector, ms = 80) {
+  const spot = await page.evaluate(`(() => {
+    const element = document.querySelector(${JSON.stringify(selector)});
+    if (!element) return null;
+    const r = element.getBoundingClientRect();
+    return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
+  })()`);
+  if (!spot) throw new Error(`the page shows no ${selector}`);
+  await page.touch("touchStart", [spot]);
+  await sleep(ms);
+  await page.touch("touchEnd", []);
 }
 
 // A key that types `text` ("x", "Escape" as DOM keys name them).
@@ -151,8 +196,9 @@ function waitForState(page, state, ms) {
                       `reached the state ${state}`);
 }
 
-// Opens the page (or reloads it) and starts an edition with a click on its button.
-async function startGame(page, url, edition = "kelvo") {
+// Opens the page (or reloads it) and starts an edition with a click on its button, or a tap
+// of a finger when `finger`.
+async function startGame(page, url, edition = "kelvo", { finger = false } = {}) {
   if (url) {
     await page.goto(url);
   } else {
@@ -165,9 +211,14 @@ async function startGame(page, url, edition = "kelvo") {
     const r = document.querySelector('${button}').getBoundingClientRect();
     return { x: r.left + r.width / 2, y: r.top + r.height / 2 };
   })()`);
-  await page.move(spot.x, spot.y);
-  await page.press(spot.x, spot.y);
-  await page.release(spot.x, spot.y);
+  if (finger) {
+    await page.touch("touchStart", [spot]);
+    await page.touch("touchEnd", []);
+  } else {
+    await page.move(spot.x, spot.y);
+    await page.press(spot.x, spot.y);
+    await page.release(spot.x, spot.y);
+  }
   await waitForState(page, "running", 20000);
 }
 
@@ -275,6 +326,6 @@ function rgbAt(pixels, x, y) {
   return (pixels.rgb[i] << 16) | (pixels.rgb[i + 1] << 8) | pixels.rgb[i + 2];
 }
 
-module.exports = { serve, launch, newPage, screenPixels, pageSpot, moveTo, click, key, typeKey,
-                   dispatchKey, waitForScreen, waitForState, startGame, readPng, writePng,
+module.exports = { serve, launch, newPage, newPhonePage, screenPixels, pageSpot, moveTo, click,
+                   touchAt, drag, tapElement, key, typeKey, dispatchKey, waitForScreen, waitForState, startGame, readPng, writePng,
                    difference, rgbAt, sleep };

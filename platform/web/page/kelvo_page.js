@@ -24,9 +24,10 @@
   const SPEAKER_LEVEL = 0.12;
 
   // What a test or a curious player can read: "choosing", "loading", "running", "ended"; the
-  // game time of the end and the game's state report then.
+  // game time of the end and the game's state report then; and the game's word on the keys a
+  // touch screen needs (see touch.js), 0 while none are.
   const status = { state: "choosing", edition: null, exitCode: null, storage: null,
-                   endedAtMs: null, endState: null };
+                   endedAtMs: null, endState: null, keys: 0 };
   window.kelvo = status;
 
   function say(text) {
@@ -35,8 +36,22 @@
     messages.appendChild(p);
   }
 
+  // Tells touch.js (and a test) which keys fit what the game waits for now.
+  function showKeys(row) {
+    status.keys = row;
+    document.dispatchEvent(new CustomEvent("kelvokeys", { detail: row }));
+  }
+
   // ---- layout: the 4:3 picture as large as fits (sharp_scaling.js keeps it sharp at any size).
+  // On a touch screen (touch.css) the stage is sized by the page and the picture fills it.
   function layout() {
+    if (document.body.classList.contains("touch")) {
+      const w = Math.min(stage.clientWidth, stage.clientHeight * 4 / 3);
+      canvas.style.width = w + "px";
+      canvas.style.height = (w * 3 / 4) + "px";
+      window.kelvoScaling.laidOut();
+      return;
+    }
     const full = document.fullscreenElement === stage;
     const ratio = window.devicePixelRatio || 1;
     const width = full ? window.innerWidth : document.documentElement.clientWidth;
@@ -254,6 +269,7 @@
         say: (text) => {
           if (!self.abandoned) say(text);
         },
+        keys: showKeys,
         ended: (code, atMs, state) => self.end(code, atMs, state),
       };
       for (const hook of runs.hooks) Object.assign(side, hook(self));
@@ -302,6 +318,7 @@
       status.exitCode = code;
       status.endedAtMs = atMs;
       status.endState = state;
+      showKeys(0);
       overlayText.textContent = this.playback ? "The recording's game has ended. Play yourself:"
                                               : "The game has ended. Play again:";
       showChoice(true);
@@ -345,40 +362,47 @@
     if (!run) return;
     // The browser keeps its developer tools, its own fullscreen key and the system's keys.
     if (e.metaKey || e.key === "F12" || e.key === "F11") {
-      run.push({ type: KEY_DOWN, code: e.code, key: e.key,
-                 fields: [MODIFIERS(e), e.repeat ? 1 : 0] });
+      pushKey(e.code, e.key, MODIFIERS(e), e.repeat);
       return;
     }
     e.preventDefault();
-    run.push({ type: KEY_DOWN, code: e.code, key: e.key,
-               fields: [MODIFIERS(e), e.repeat ? 1 : 0] });
+    pushKey(e.code, e.key, MODIFIERS(e), e.repeat);
   });
+
+  function pushKey(code, key, modifiers, repeat) {
+    run.push({ type: KEY_DOWN, code, key, fields: [modifiers, repeat ? 1 : 0] });
+  }
 
   // Pointer positions go to the module relative to the picture's box; the module maps them to
   // the screen and clamps what lies beside it.
-  function pointerFields(e, button) {
+  function pointerFields(x, y, button) {
     const box = canvas.getBoundingClientRect();
-    return [e.clientX - box.left, e.clientY - box.top, box.width, box.height, 0, button];
+    return [x - box.left, y - box.top, box.width, box.height, 0, button];
   }
   // The DOM's button bits (1 left, 2 right, 4 middle) and button numbers (0, 2, 1).
   const BUTTON_BITS = [[1, 0], [2, 2], [4, 1]];
 
-  function pointerEvent(e) {
-    if (!run) return;
-    const buttons = e.type === "pointercancel" ? 0 : e.buttons;
-    run.push({ type: POINTER_MOVE, fields: pointerFields(e, 0) });
+  // The pointer at (`x`, `y`) of the page with the buttons `buttons` (the DOM's bits) down.
+  function pointerAt(x, y, buttons) {
+    run.push({ type: POINTER_MOVE, fields: pointerFields(x, y, 0) });
     for (const [bit, number] of BUTTON_BITS) {
       if ((buttons & bit) !== (run.buttons & bit)) {
         run.push({ type: buttons & bit ? BUTTON_DOWN : BUTTON_UP,
-                   fields: pointerFields(e, number) });
+                   fields: pointerFields(x, y, number) });
       }
     }
     run.buttons = buttons;
   }
+
+  // A finger is left to touch.js, which tells a tap from a long touch.
+  function pointerEvent(e) {
+    if (!run || e.pointerType === "touch") return;
+    pointerAt(e.clientX, e.clientY, e.type === "pointercancel" ? 0 : e.buttons);
+  }
   stage.addEventListener("pointermove", pointerEvent);
   stage.addEventListener("pointerdown", (e) => {
     startAudio();
-    if (!run) return;
+    if (!run || e.pointerType === "touch") return;
     e.preventDefault();
     try {
       stage.setPointerCapture(e.pointerId);
@@ -395,6 +419,19 @@
     run.buttons = 0;
     run.push({ type: FOCUS_LOST, fields: [] });
   });
+
+  // For touch.js: a finger and the keys on screen feed the run as the mouse and the keyboard do.
+  // `modifiers` as MODIFIERS gives them.
+  window.kelvoInput = {
+    pointer: (x, y, buttons) => {
+      if (run) pointerAt(x, y, buttons);
+    },
+    key: (code, key, modifiers, repeat) => {
+      if (run) pushKey(code, key, modifiers, repeat);
+    },
+    startAudio,
+    layout,
+  };
 
   // ---- start
   for (const button of choiceButtons) {

@@ -1,0 +1,3 @@
+#include "toolkit/dialog_shown.h"
+
+DialogShown dialogShown = DialogShown::None;
