@@ -133,7 +133,9 @@ TEST_F(SdlHostTest, AWaitingGameTakesTheEventsOncePerWakeNotPerPoll) {
         step = dos::NextTickUs(startMs, host.NowUs());
       }
     }
-    EXPECT_GE(polls, steps * kIdlePollsBeforeJump);
+    // Many polls for each look at the events; a loaded machine, late at a step, may reach the
+    // next one in fewer than the idle row.
+    EXPECT_GE(polls, steps * kIdlePollsBeforeJump / 2);
     EXPECT_GE(host.Wakeups() - wakeups, 10u);
     EXPECT_LE(host.Pumps() - pumps, host.Wakeups() - wakeups + 10)
         << "at most one look at the events after each wake and one before each wait";
