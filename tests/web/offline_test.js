@@ -14,7 +14,7 @@ const { after, before, describe, test } = require("node:test");
 
 const driver = require("../../tools/web/page_driver");
 const { buildOf, workerSource } = require("../../tools/web/page_worker");
-const screens = require("./menu_screens");
+const screens = require("./runner_screens");
 
 const pageDir = path.resolve(process.env.KELVO_WEB_PAGE || "build-web/page");
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), "kelvo-offline-test-"));

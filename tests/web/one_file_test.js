@@ -16,7 +16,7 @@ const { after, before, describe, test } = require("node:test");
 const driver = require("../../tools/web/page_driver");
 const { inline } = require("../../tools/web/one_file");
 const { steady } = require("../../tools/web/steady_module");
-const screens = require("./menu_screens");
+const screens = require("./runner_screens");
 
 const oneFile = path.resolve(process.env.KELVO_ONE_FILE || "build-web/kelvo.html");
 const pageDir = path.resolve(process.env.KELVO_WEB_PAGE || "build-web/page");

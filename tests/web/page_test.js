@@ -5,136 +5,48 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const { spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const { after, before, describe, test } = require("node:test");
+const { before, describe, test } = require("node:test");
 
 const driver = require("../../tools/web/page_driver");
 
 const pageDir = path.resolve(process.env.KELVO_WEB_PAGE || "build-web/page");
-const replayProgram = path.resolve(process.env.KELVO_REPLAY || "build/bin/kelvo-replay");
 
 // Where the screens that the page and the runner showed are left for a person to look at.
 const shots = fs.mkdtempSync(path.join(os.tmpdir(), "kelvo-page-test-"));
 
-// On the menu: the settings button, and the light red square of the settings window.
-const SETTINGS_BUTTON = [144, 250];
-const LIGHT_RED_SQUARE = [355, 222];
-const LIGHT_RED = 12;
+const screens = require("./runner_screens");
+const served = screens.servedPage(pageDir, shots);
 
-// Runs the desktop game through the replay runner; `lines` may name shots and state reports,
-// which come back read, by name: a shot as its pixels, a report as its fields. The progress
-// file, when given, is the run's starting one. A run that `stops` leaves the game waiting until
-// the runner's time limit stops it; any other run ends the game.
-function replay(name, lines, { program = "kelvo", progress = null, stops = false } = {}) {
-  const folder = path.join(shots, `replay-${name}`);
-  const config = path.join(folder, "config");
-  fs.mkdirSync(config, { recursive: true });
-  if (progress) fs.writeFileSync(path.join(config, "kelvo.cfg"), progress);
-  const script = path.join(folder, "script.txt");
-  fs.writeFileSync(script, lines.join("\n") + "\n");
-  const run = spawnSync(replayProgram, ["--program", program, "--config-dir", config, "--out", folder, script],
-                        { cwd: folder, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
-  assert.equal(run.status, stops ? 3 : 0, `the runner's ${name}: ${run.stdout}${run.stderr}`);
-  const looks = {};
-  for (const line of lines) {
-    const shot = /^shot (\S+)\.png$/.exec(line);
-    if (shot) looks[shot[1]] = driver.readPng(path.join(folder, `${shot[1]}.png`));
-    const state = /^state (\S+)\.txt$/.exec(line);
-    if (state) {
-      const text = fs.readFileSync(path.join(folder, `${state[1]}.txt`), "utf8");
-      looks[state[1]] = Object.fromEntries(text.split("\n").filter(Boolean).map((field) => {
-        const at = field.indexOf("=");
-        return [field.slice(0, at), field.slice(at + 1)];
-      }));
-    }
-  }
-  return looks;
+// The runner's run `name`, in a folder of its own among the shots.
+function replay(name, lines, options) {
+  return screens.replay(path.join(shots, `replay-${name}`), lines, options);
 }
 
-// The desktop's screens: the title once drawn whole, the menu after it, the settings window
-// opened by a click, the menu after a click on the light red square, and the menu of a run
-// that starts with light red kept; the other editions' title and menu.
 // The editions besides kelvo that the page offers, and the tab's title for each.
 const OTHER_EDITIONS = [
   { program: "kelvobhc", title: "Kelvo BHC" },
   { program: "kelvoen", title: "Kelvo EN" },
 ];
 
+// The desktop's screens (runner_screens.js's desktopScreens), the other editions' too.
 let desktop;
-function desktopScreens() {
-  const menu = ["wait 10400", "shot title.png", "wait 800", "shot menu.png"];
-  const steps = replay("settings", [
-    ...menu, `click left ${SETTINGS_BUTTON.join(" ")}`, "wait 500", "shot settings.png",
-    `click left ${LIGHT_RED_SQUARE.join(" ")}`, "wait 500", "shot chosen.png", "key x"]);
-  const kept = replay("kept", [...menu, "key x"],
-                      { progress: `${LIGHT_RED}\r\n1\r\n0\r\n` });
-  const editions = {};
-  for (const { program } of OTHER_EDITIONS) {
-    editions[program] = replay(program, [...menu, "key x"], { program });
-  }
-  return { ...steps, keptTitle: kept.title, keptMenu: kept.menu, editions };
-}
-
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(pageDir, "kelvo.wasm")), `no page built in ${pageDir}`);
-  desktop = desktopScreens();
-  server = await driver.serve(pageDir);
-  browser = driver.launch();
+before(() => {
+  desktop = screens.desktopScreens(shots, OTHER_EDITIONS.map(({ program }) => program));
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-  console.log(`# screens left in ${shots}`);
-});
-
-// Waits until the canvas shows `expected` exactly. On a timeout the page's last screen is left
-// beside the runner's, and the error says how many pixels differ and where the first one lies.
-async function expectScreen(page, expected, name, ms) {
-  let last = null;
-  try {
-    last = await driver.waitForScreen(page, (pixels) => {
-      last = pixels;
-      return driver.difference(pixels, expected).count === 0;
-    }, ms, name);
-  } catch (error) {
-    const pixels = error.pixels || last;
-    if (!pixels) throw error;
-    driver.writePng(path.join(shots, `page-${name}.png`), pixels);
-    driver.writePng(path.join(shots, `desktop-${name}.png`), expected);
-    const { count, first } = driver.difference(pixels, expected);
-    const said = page.console.slice(-10).join("\n");
-    assert.fail(`${name}: the page's screen never matched the desktop's within ${ms} ms; ` +
-                `${count} pixels differ, the first at ${first} (see ${shots})\n${said}`);
-  }
-  driver.writePng(path.join(shots, `page-${name}.png`), last);
-}
-
-// The messages the page shows beside the game.
-function messages(page) {
-  return page.evaluate(`Array.from(document.querySelectorAll("#messages p"),
-                                   (p) => p.textContent)`);
-}
+const expectScreen = (page, expected, name, ms) =>
+  screens.expectScreen(page, expected, name, ms, shots);
+const messages = screens.messages;
 
 // From the click on an edition to the menu: the logo plays, the title is drawn whole, the menu.
-async function playToMenu(page, screens, url = server.url, edition = "kelvo") {
-  await driver.startGame(page, url, edition);
-  await expectScreen(page, screens.title, `${screens.name}-title`, 20000);
-  await expectScreen(page, screens.menu, `${screens.name}-menu`, 5000);
+async function playToMenu(page, seen, url = served.server.url, edition = "kelvo") {
+  await screens.playToMenu(page, url, seen, seen.name, shots, edition);
 }
 
-async function chooseLightRed(page) {
-  await driver.click(page, ...SETTINGS_BUTTON);
-  await expectScreen(page, desktop.settings, "settings", 5000);
-  await driver.click(page, ...LIGHT_RED_SQUARE);
-  await expectScreen(page, desktop.chosen, "chosen", 5000);
-}
+const chooseLightRed = (page) => screens.chooseLightRed(page, desktop, shots);
 
 // A menu left alone draws nothing on the canvas; the pointer moved over it is drawn.
 async function expectIdleCanvas(page) {
@@ -153,7 +65,7 @@ async function expectIdleCanvas(page) {
 describe("the page plays as the desktop does", () => {
   test("from the logo to the menu, a crosshair colour chosen and kept across a reload",
        { timeout: 90000 }, async () => {
-    const page = await driver.newPage(browser);
+    const page = await driver.newPage(served.browser);
     await playToMenu(page, { name: "first", title: desktop.title, menu: desktop.menu });
     assert.equal(await page.evaluate("window.kelvo.storage"), "kept");
     await expectIdleCanvas(page);
@@ -171,10 +83,10 @@ describe("the page plays as the desktop does", () => {
 
   for (const { program, title } of OTHER_EDITIONS) {
     test(`the edition ${program}, chosen on the page`, { timeout: 60000 }, async () => {
-      const page = await driver.newPage(browser);
+      const page = await driver.newPage(served.browser);
       const screens = desktop.editions[program];
       await playToMenu(page, { name: program, title: screens.title, menu: screens.menu },
-                       server.url, program);
+                       served.server.url, program);
       assert.equal(await page.evaluate("document.title"), title);
     });
   }
@@ -241,10 +153,10 @@ describe("the keys the game reads", () => {
     const expected = TYPED.map(([name], i) => `${name}: ${runnerCodes(name, i).join(" ")}`);
     const { question } = replay("question", ["wait 1000", "key Ctrl+K", "wait 1000",
                                              "shot question.png"], { stops: true });
-    const page = await driver.newPage(browser);
+    const page = await driver.newPage(served.browser);
     await page.addScriptBeforeLoad(
       "globalThis.given = []; globalThis.kelvoKeyGiven = (char, scan) => given.push([char, scan]);");
-    await driver.startGame(page, server.url);
+    await driver.startGame(page, served.server.url);
     const [x, y, red] = LOGO_RED;
     await driver.waitForScreen(page, (pixels) => driver.rgbAt(pixels, x, y) === red, 10000,
                                "the logo");
@@ -267,7 +179,7 @@ describe("the keys the game reads", () => {
 
 // Pages with a part of the browser taken away, each set up before the page's own scripts run.
 async function pageWithout(setup) {
-  const page = await driver.newPage(browser);
+  const page = await driver.newPage(served.browser);
   await page.addScriptBeforeLoad(setup);
   return page;
 }
@@ -276,7 +188,7 @@ describe("a browser that lacks something", () => {
   test("without WebAssembly the page says so and offers no game", { timeout: 30000 },
        async () => {
     const page = await pageWithout("delete globalThis.WebAssembly;");
-    await page.goto(server.url);
+    await page.goto(served.server.url);
     await page.waitFor("window.kelvo.state === 'unsupported'", 10000, "gave up");
     const said = await messages(page);
     assert.equal(said.length, 1);
@@ -474,9 +386,9 @@ describe("the screen as the player sees it", () => {
   // never sees the key.
   test("Print Screen saves the screen as a PNG download", { timeout: 60000 }, async () => {
     const downloads = fs.mkdtempSync(path.join(shots, "downloads-"));
-    const page = await driver.newPage(browser);
+    const page = await driver.newPage(served.browser);
     const { targetInfo } = await page.send("Target.getTargetInfo");
-    await browser.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads,
+    await served.browser.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads,
                                                        browserContextId: targetInfo.browserContextId });
     await page.addScriptBeforeLoad(
       "globalThis.given = []; globalThis.kelvoKeyGiven = (char, scan) => given.push([char, scan]);");
@@ -500,7 +412,7 @@ describe("the screen as the player sees it", () => {
   // The menu's sand at 1.25, 2.25 and 3 device pixels to the screen's pixel: no stripes. The
   // canvas stretched by CSS alone, with nearest-neighbour, makes the drift 2 and more.
   test("the sand's dither shows no stripes at any size", { timeout: 90000 }, async () => {
-    const page = await driver.newPage(browser);
+    const page = await driver.newPage(served.browser);
     await playToMenu(page, { name: "scaling", title: desktop.title, menu: desktop.menu });
     for (const scale of [1.25, 2.25, 3]) {
       const width = 640 * scale;

@@ -11,9 +11,10 @@ const { spawn, spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const { after, before, describe, test } = require("node:test");
+const { describe, test } = require("node:test");
 
 const driver = require("../../tools/web/page_driver");
+const screens = require("./runner_screens");
 
 const pageDir = path.resolve(process.env.KELVO_WEB_PAGE || "build-web/page");
 const replayProgram = path.resolve(process.env.KELVO_REPLAY || "build/bin/kelvo-replay");
@@ -76,10 +77,7 @@ async function chooseRecording(page, file) {
   await page.send("DOM.setFileInputFiles", { nodeId, files: [file] });
 }
 
-function messages(page) {
-  return page.evaluate(`Array.from(document.querySelectorAll("#messages p"),
-                                   (p) => p.textContent)`);
-}
+const messages = screens.messages;
 
 async function clickButton(page, selector) {
   await page.waitFor(`document.querySelector('${selector}:not([disabled])')`, 20000,
@@ -94,13 +92,13 @@ async function clickButton(page, selector) {
 }
 
 // Saves the session through the button and returns the file the browser downloaded.
-async function saveRecording(page, browser, name) {
+async function saveRecording(page, name) {
   const folder = path.join(shots, `download-${name}`);
   fs.mkdirSync(folder);
-  await browser.send("Browser.setDownloadBehavior", {
+  await served.browser.send("Browser.setDownloadBehavior", {
     behavior: "allow", downloadPath: folder, browserContextId: page.browserContextId,
     eventsEnabled: true });
-  const done = browser.waitForEvent("Browser.downloadProgress", undefined, 20000,
+  const done = served.browser.waitForEvent("Browser.downloadProgress", undefined, 20000,
                                     (p) => p.state === "completed" || p.state === "canceled");
   await clickButton(page, "#save-recording");
   assert.equal((await done).state, "completed", "the download");
@@ -138,26 +136,13 @@ function showing(page, [x, y, rgb], what) {
   return driver.waitForScreen(page, (pixels) => driver.rgbAt(pixels, x, y) === rgb, 30000, what);
 }
 
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(pageDir, "kelvo.wasm")), `no page built in ${pageDir}`);
-  server = await driver.serve(pageDir);
-  browser = driver.launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-  console.log(`# recordings and screens left in ${shots}`);
-});
+const served = screens.servedPage(pageDir, shots);
 
 describe("a session played on the page", () => {
   test("saved through the button, replays headless to the same end", { timeout: 120000 },
        async () => {
-    const page = await driver.newPage(browser);
-    await page.goto(server.url);
+    const page = await driver.newPage(served.browser);
+    await page.goto(served.server.url);
     await page.waitFor("document.querySelector('#play-recording:not([disabled])')", 20000,
                        "offered to play a recording");
     assert.equal(await page.evaluate("document.getElementById('save-recording').disabled"),
@@ -180,14 +165,14 @@ describe("a session played on the page", () => {
     await driver.key(page, "x");
     await showing(page, NAME_QUESTION, "the question for a name");
     await pagePicture(page, "page-playing");
-    const sofar = await saveRecording(page, browser, "so-far");
+    const sofar = await saveRecording(page, "so-far");
     for (const letter of "Eva") await driver.key(page, letter);
     await driver.key(page, "Enter");
     await driver.sleep(2000);
     await driver.key(page, "x");
     const played = await pageEnd(page, "played");
     assert.equal(played.status.exitCode, 0);
-    const saved = await saveRecording(page, browser, "ended");
+    const saved = await saveRecording(page, "ended");
     await pagePicture(page, "page-ended");
 
     // The file is the desktop's --record script, written as the session went on.
@@ -245,12 +230,12 @@ describe("recordings from elsewhere play on the page", () => {
     fs.writeFileSync(held, HELD.join("\n") + "\n");
     const recordings = [["desktop", await desktopRecording()], ["held", held]];
     await Promise.all(recordings.map(async ([name, file]) => {
-      const page = await driver.newPage(browser);
+      const page = await driver.newPage(served.browser);
       // The held one is chosen while the player plays a game of his own, which it replaces.
       if (name === "held") {
-        await driver.startGame(page, server.url);
+        await driver.startGame(page, served.server.url);
       } else {
-        await page.goto(server.url);
+        await page.goto(served.server.url);
       }
       await page.waitFor("document.querySelector('#play-recording:not([disabled])')", 20000,
                          "offered to play a recording");
@@ -273,11 +258,11 @@ describe("recordings from elsewhere play on the page", () => {
       if (name !== "held") return;
       // The player's own game, given up for the recording, is still there to save; and the
       // recording's hall of fame, written as it played, was never kept for the player.
-      const own = (await saveRecording(page, browser, "given-up")).toString("latin1");
+      const own = (await saveRecording(page, "given-up")).toString("latin1");
       assert.match(own, /^version 1\n[^\n]*\nprogram kelvo\n/);
       assert.doesNotMatch(own, /\nkey x\n/);
       await driver.startGame(page, null);
-      const next = (await saveRecording(page, browser, "after-recording")).toString("latin1");
+      const next = (await saveRecording(page, "after-recording")).toString("latin1");
       assert.doesNotMatch(next, new RegExp(`\nfile config kelvo\\.cfg ${hex(LIGHT_RED_PROGRESS)}\n`));
       assert.match(next, /\nfile game Hiscores\.dat none\n/);
     }));
@@ -304,10 +289,10 @@ const BAD = [
 describe("a file the page does not play", () => {
   test("is refused with a message, and the game being played goes on", { timeout: 90000 },
        async () => {
-    const page = await driver.newPage(browser);
+    const page = await driver.newPage(served.browser);
     await page.addScriptBeforeLoad(
       "globalThis.given = []; globalThis.kelvoKeyGiven = (char) => given.push(char);");
-    await driver.startGame(page, server.url);
+    await driver.startGame(page, served.server.url);
     const folder = path.join(shots, "bad");
     fs.mkdirSync(folder);
     const said = [];

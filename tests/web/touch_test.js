@@ -6,16 +6,14 @@
 "use strict";
 
 const assert = require("node:assert/strict");
-const { spawnSync } = require("node:child_process");
 const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
-const { after, before, describe, test } = require("node:test");
+const { describe, test } = require("node:test");
 
 const driver = require("../../tools/web/page_driver");
 
 const pageDir = path.resolve(process.env.KELVO_WEB_PAGE || "build-web/page");
-const replayProgram = path.resolve(process.env.KELVO_REPLAY || "build/bin/kelvo-replay");
 
 // The phone's screenshots and the screens compared are left here for a person to look at.
 const shots = fs.mkdtempSync(path.join(os.tmpdir(), "kelvo-touch-test-"));
@@ -32,45 +30,21 @@ const ROW = { none: 0, aim: 1, end: 2, answer: 3, duel: 4, name: 5 };
 const UP = [0, 0x48], LEFT = [0, 0x4B], ALT_J = [0, 0x24];
 const SPACE = [32, 0], ENTER = [13, 0], BACKSPACE = [8, 0], LETTER_N = [110, 0];
 
+const screens = require("./runner_screens");
+const served = screens.servedPage(pageDir, shots);
+
 // The desktop game's screens after `lines` of a replay script, by the names of their shots; the
 // game is left waiting until the runner's time limit stops it.
 function replay(name, lines) {
-  const folder = path.join(shots, `replay-${name}`);
-  fs.mkdirSync(folder, { recursive: true });
-  const script = path.join(folder, "script.txt");
-  fs.writeFileSync(script, lines.join("\n") + "\n");
-  const run = spawnSync(replayProgram, ["--out", folder, "--config-dir", folder, "--max-time", "30",
-                                        script], { encoding: "utf8" });
-  assert.equal(run.status, 3, `the runner's ${name}: ${run.stdout}${run.stderr}`);
-  const looks = {};
-  for (const line of lines) {
-    const shot = /^shot (\S+)\.png$/.exec(line);
-    if (shot) looks[shot[1]] = driver.readPng(path.join(folder, `${shot[1]}.png`));
-  }
-  return looks;
+  return screens.replay(path.join(shots, `replay-${name}`), lines, { stops: true, maxTime: 30 });
 }
-
-let server;
-let browser;
-
-before(async () => {
-  assert.ok(fs.existsSync(path.join(pageDir, "kelvo.wasm")), `no page built in ${pageDir}`);
-  server = await driver.serve(pageDir);
-  browser = driver.launch();
-});
-
-after(async () => {
-  if (browser) await browser.close();
-  if (server) await server.close();
-  console.log(`# screens left in ${shots}`);
-});
 
 // A phone's tab that records the keystrokes the game is given, with the game started by a tap.
 async function phoneGame([width, height]) {
-  const page = await driver.newPhonePage(browser, width, height);
+  const page = await driver.newPhonePage(served.browser, width, height);
   await page.addScriptBeforeLoad(
     "window.given = []; globalThis.kelvoKeyGiven = (c, s) => window.given.push([c, s]);");
-  await driver.startGame(page, server.url, "kelvo", { finger: true });
+  await driver.startGame(page, served.server.url, "kelvo", { finger: true });
   return page;
 }
 
@@ -92,17 +66,8 @@ function given(page) {
   return page.evaluate("window.given.splice(0)");
 }
 
-async function expectScreen(page, expected, name, ms = 5000) {
-  try {
-    driver.writePng(path.join(shots, `page-${name}.png`), await driver.waitForScreen(
-      page, (pixels) => driver.difference(pixels, expected).count === 0, ms, name));
-  } catch (error) {
-    if (!error.pixels) throw error;
-    driver.writePng(path.join(shots, `page-${name}.png`), error.pixels);
-    driver.writePng(path.join(shots, `desktop-${name}.png`), expected);
-    const { count, first } = driver.difference(error.pixels, expected);
-    assert.fail(`${name}: ${count} pixels differ from the desktop's, the first at ${first}`);
-  }
+function expectScreen(page, expected, name, ms = 5000) {
+  return screens.expectScreen(page, expected, name, ms, shots);
 }
 
 // The middle of a tank: of what is neither sand, sandbags nor the white crosshair and pointer
@@ -236,9 +201,9 @@ describe("the keys beside the picture", () => {
       { name: "a phone that declines", phone: true, query: "?keys=0", shown: false },
     ];
     for (const { name, phone, query, shown } of cases) {
-      const page = phone ? await driver.newPhonePage(browser, ...PORTRAIT)
-                         : await driver.newPage(browser);
-      await page.goto(server.url + query);
+      const page = phone ? await driver.newPhonePage(served.browser, ...PORTRAIT)
+                         : await driver.newPage(served.browser);
+      await page.goto(served.server.url + query);
       const seen = await page.evaluate(`(() => ({
         touch: document.body.classList.contains("touch"),
         keys: getComputedStyle(document.getElementById("keys")).display !== "none",
