@@ -17,10 +17,11 @@ namespace platform::sdl {
 class SdlSpeaker {
  public:
   static constexpr int kSampleRate = 48000;
-  // About 5.3 ms a callback: a tone is placed one buffer ahead, and a sound server holds about
-  // as much again, so a switch is heard some 10 ms later. A larger buffer wakes the server
-  // less often but delays every tone by twice as much.
-  static constexpr int kBufferSamples = 256;
+  // About 6.7 ms a callback: a tone is placed one buffer ahead and a sound server holds about
+  // as much again, so a switch is heard some 11 ms later. 256 samples ran the server dry while
+  // the machine was busy building; a larger buffer wakes the server less often but delays
+  // every tone by twice what it adds.
+  static constexpr int kBufferSamples = 320;
   // Closed after this long without a sound. Opening the device again costs a sound server a
   // new client, and takes a few milliseconds of the game's thread; a battle's shots keep it.
   static constexpr std::uint64_t kIdleUs = 2'000'000;
