@@ -3,7 +3,7 @@
 // waiting on its logo screen and in its main menu: CPU of one core, wake-ups a second (the
 // kernel's context switches of every thread but the bench's own), the delay from a mouse move to
 // the presented frame that shows it, peak memory and threads; then what one present costs with each
-// renderer SDL offers, and how soon a tone reaches the audio device.
+// renderer SDL offers. The speaker has a bench of its own, speaker_bench, with a sound server.
 //
 // A watcher thread drives the game as a player would, through SDL's event queue, and reads
 // the process's figures from /proc; the game runs on the main thread as always.
@@ -28,11 +28,11 @@
 #include <thread>
 #include <vector>
 
+#include "bench/own_xvfb.h"
 #include "platform/host/screen.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window_host.h"
-#include "platform/sound.h"
 #include "shell/main_line.h"
 
 namespace {
@@ -46,44 +46,6 @@ constexpr auto kLogoFor = std::chrono::seconds(3);
 constexpr auto kMenuFrom = std::chrono::seconds(13);
 constexpr auto kMenuFor = std::chrono::seconds(10);
 constexpr int kMoves = 40;
-
-// Without a display of the caller's, an Xvfb of the bench's own when one is installed, so
-// the figures are a real window's; it goes with the bench.
-class OwnXvfb {
- public:
-  OwnXvfb() {
-    if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return;
-    int number = 90;
-    while (number < 100 && fs::exists("/tmp/.X11-unix/X" + std::to_string(number))) ++number;
-    const std::string display = ":" + std::to_string(number);
-    pid_ = fork();
-    if (pid_ == 0) {
-      execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-             static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    const fs::path socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    for (int i = 0; i < 500 && pid_ > 0 && !fs::exists(socket); ++i) {
-      if (waitpid(pid_, nullptr, WNOHANG) == pid_) pid_ = -1;  // not installed, or it failed
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    if (pid_ > 0 && fs::exists(socket)) {
-      setenv("DISPLAY", display.c_str(), 1);
-    } else {
-      std::fputs("desktop_bench: no DISPLAY and no Xvfb; SDL's dummy driver stands in\n", stderr);
-    }
-  }
-  ~OwnXvfb() {
-    if (pid_ <= 0) return;
-    kill(pid_, SIGTERM);
-    waitpid(pid_, nullptr, 0);
-  }
-  OwnXvfb(const OwnXvfb&) = delete;
-  OwnXvfb& operator=(const OwnXvfb&) = delete;
-
- private:
-  pid_t pid_ = -1;
-};
 
 void DefaultToDummyWithoutDisplay() {
   static OwnXvfb xvfb;
@@ -274,47 +236,5 @@ void BM_PresentCost(benchmark::State& state) {
 }
 // cpu_us counts every thread: OpenGL without a GPU draws on threads of its own.
 BENCHMARK(BM_PresentCost)->DenseRange(0, 1)->UseRealTime()->Unit(benchmark::kMicrosecond);
-
-// From Sound to the first sounding sample handed to the audio device: with the device open
-// (a tone shortly after another), and cold, after the silence that closes it. The device's
-// own buffer of kAudioBufferSamples comes on top before the sample is heard.
-void BM_SpeakerLatency(benchmark::State& state) {
-  DefaultToDummyWithoutDisplay();
-  const bool cold = state.range(0) != 0;
-  platform::MachineConfig config;
-  config.heapBytes = 4096;
-  platform::RunOnSdl({}, config, [&] {
-    auto& host = dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost());
-    snd::Sound(440);
-    snd::Delay(50);
-    snd::NoSound();
-    double sum = 0, most = 0;
-    for (auto _ : state) {
-      state.PauseTiming();
-      const std::uint64_t silence = cold ? platform::sdl::SdlHost::kAudioIdleUs / 1000 + 100 : 100;
-      snd::Delay(static_cast<std::uint32_t>(silence));
-      state.ResumeTiming();
-      const std::uint64_t from = host.WallUs();
-      snd::Sound(880);
-      while (host.FirstSoundUs() == 0) snd::Delay(0);
-      const double latency = static_cast<double>(host.FirstSoundUs() - from);
-      state.SetIterationTime(latency * 1e-6);
-      sum += latency;
-      most = std::max(most, latency);
-      snd::Delay(30);
-      snd::NoSound();
-    }
-    state.counters["mean_ms"] = sum / state.iterations() / 1000;
-    state.counters["max_ms"] = most / 1000;
-    state.counters["device_buffer_ms"] = platform::sdl::SdlHost::kAudioBufferSamples * 1000.0 /
-                                         platform::sdl::SdlHost::kAudioSampleRate;
-  });
-  state.SetLabel(cold ? "device closed by silence" : "device open");
-}
-BENCHMARK(BM_SpeakerLatency)
-    ->DenseRange(0, 1)
-    ->Iterations(8)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

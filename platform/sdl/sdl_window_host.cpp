@@ -40,7 +40,7 @@ bool HasGpu() {
 SdlHost::SdlHost(SdlOptions options) : options_(std::move(options)) {}
 
 SdlHost::~SdlHost() {
-  if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  speaker_.Close();
   if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -117,8 +117,7 @@ bool SdlHost::Open() {
   SDL_ShowCursor(SDL_DISABLE);
   SDL_StartTextInput();
   ReadRefreshRate();
-  audioAvailable_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (!audioAvailable_) PlaySilent();
+  speaker_.Start();
   return true;
 }
 
@@ -131,10 +130,6 @@ bool SdlHost::ShowsOnADisplay() {
   return name != "offscreen" && name != "dummy";
 }
 
-void SdlHost::PlaySilent() {
-  std::fprintf(stderr, "Kelvo: no sound device (%s); the game plays silent\n", SDL_GetError());
-}
-
 bool SdlHost::CreateRenderer() {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return false;
@@ -143,72 +138,13 @@ bool SdlHost::CreateRenderer() {
   return true;
 }
 
-// The device is opened by the first tone and closed again after a while of silence; the wave
-// starts from silence and fades in, so opening it never clicks.
-bool SdlHost::OpenAudio() {
-  if (!audioAvailable_) return false;
-  SDL_AudioSpec want{};
-  want.freq = kAudioSampleRate;
-  want.format = AUDIO_F32SYS;
-  want.channels = 1;
-  want.samples = kAudioBufferSamples;
-  want.callback = &SdlHost::AudioCallback;
-  want.userdata = this;
-  SDL_AudioSpec have{};
-  audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-  if (audio_ == 0) {
-    audioAvailable_ = false;
-    PlaySilent();
-    return false;
-  }
-  wave_ = std::make_unique<SquareWave>(have.freq);
-  // Two buffers behind the game, and a little more: a burst of two callbacks still finds
-  // every change of the time it plays already made.
-  const std::uint64_t bufferUs = std::uint64_t{have.samples} * 1000000 / have.freq;
-  timeline_ = std::make_unique<SpeakerTimeline>(have.freq, 2 * bufferUs + 5000);
-  SDL_PauseAudioDevice(audio_, 0);
-  return true;
-}
-
-void SdlHost::CloseAudioWhenSilent() {
-  if (audio_ == 0 || speakerHz_ != 0 || WallUs() - silentSinceUs_ < kAudioIdleUs) return;
-  SDL_LockAudioDevice(audio_);
-  const bool silent = timeline_->Silent(*wave_);
-  SDL_UnlockAudioDevice(audio_);
-  if (!silent) return;
-  SDL_CloseAudioDevice(audio_);
-  audio_ = 0;
-  timeline_.reset();
-  wave_.reset();
-}
-
-void SdlHost::AudioCallback(void* self, Uint8* stream, int bytes) {
-  auto& host = *static_cast<SdlHost*>(self);
-  auto* out = reinterpret_cast<float*>(stream);
-  const int count = bytes / static_cast<int>(sizeof(float));
-  const std::uint64_t now = host.WallUs();
-  host.timeline_->Render(*host.wave_, out, count, now);
-  if (host.firstSoundUs_.load(std::memory_order_relaxed) == 0 &&
-      std::any_of(out, out + count, [](float x) { return x != 0; }))
-    host.firstSoundUs_.store(now);
-}
-
 std::uint64_t SdlHost::WallUs() const {
   const std::uint64_t ticks = SDL_GetPerformanceCounter() - counterStart_;
   return ticks / counterFrequency_ * 1000000 +
          ticks % counterFrequency_ * 1000000 / counterFrequency_;
 }
 
-// The callback runs with the device locked, so the lock is all the two threads share.
-void SdlHost::SpeakerChanged(int hz) {
-  speakerHz_ = hz;
-  if (hz == 0) silentSinceUs_ = WallUs();
-  if (audio_ == 0 && (hz == 0 || !OpenAudio())) return;
-  if (hz != 0) firstSoundUs_.store(0);
-  SDL_LockAudioDevice(audio_);
-  timeline_->Change(WallUs(), hz);
-  SDL_UnlockAudioDevice(audio_);
-}
+void SdlHost::SpeakerChanged(int hz) { speaker_.Changed(hz); }
 
 bool SdlHost::Fullscreen() const {
   return window_ != nullptr && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
@@ -227,7 +163,7 @@ void SdlHost::Delay(std::uint32_t ms) {
 
 void SdlHost::Settle() {
   pacer_.Settle();
-  CloseAudioWhenSilent();
+  speaker_.CloseWhenSilent();
   if (closed_) Halt(0);
 }
 

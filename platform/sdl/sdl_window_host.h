@@ -13,7 +13,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 #include "platform/host/game_pacer.h"
@@ -22,18 +21,15 @@
 #include "platform/host/rendered_frame.h"
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_host.h"
-#include "platform/sdl/speaker_timeline.h"
-#include "platform/sdl/square_wave.h"
+#include "platform/sdl/sdl_speaker.h"
 
 namespace platform::sdl {
 
 class SdlHost final : public Host, private PacedHost {
  public:
-  static constexpr int kAudioSampleRate = 48000;
-  static constexpr int kAudioBufferSamples = 512;
-  // The audio device is closed after this long without a sound (so neither this process nor
-  // a sound server streams silence) and opened again by the next tone.
-  static constexpr std::uint64_t kAudioIdleUs = 2'000'000;
+  // The audio device is closed after this long without a sound and opened again by the next
+  // tone.
+  static constexpr std::uint64_t kAudioIdleUs = SdlSpeaker::kIdleUs;
   // A close asked for this soon after Alt went up is still the window manager's Alt+F4; one
   // this soon after an Alt+F4 the window saw itself is that same keystroke.
   static constexpr Uint32 kAltF4CloseMs = 100;
@@ -68,17 +64,13 @@ class SdlHost final : public Host, private PacedHost {
   // Times SDL's events were taken: after each wake, else at most once per kPollQuantumUs of
   // the wall clock however often the game polls.
   std::uint64_t Pumps() const { return pumps_; }
-  bool HasAudio() const { return audioAvailable_; }
-  bool AudioOpen() const { return audio_ != 0; }
+  bool HasAudio() const { return speaker_.Available(); }
+  bool AudioOpen() const { return speaker_.Open(); }
   bool Fullscreen() const;
   // The renderer SDL drew with ("software" for the plain window surface).
   const char* RendererName() const { return rendererName_; }
-  // For the speaker latency benchmark: wall time of the first sound after `sinceUs`.
-  std::uint64_t FirstSoundUs() const { return firstSoundUs_.load(); }
 
  private:
-  static void AudioCallback(void* self, Uint8* stream, int bytes);
-
   // For the pacer: the wall clock, SDL's events and waits, the journal.
   std::uint64_t ClockUs() override { return WallUs(); }
   // Takes SDL's events, unless it did a moment ago and has not waited since.
@@ -117,10 +109,6 @@ class SdlHost final : public Host, private PacedHost {
   bool CreateRenderer();
   // False when SDL found no display and fell back to a window nobody sees.
   static bool ShowsOnADisplay();
-  // Says once, on standard error, that there is no sound.
-  static void PlaySilent();
-  bool OpenAudio();
-  void CloseAudioWhenSilent();
 
   SdlOptions options_;
   bool sdlStarted_ = false;
@@ -134,13 +122,7 @@ class SdlHost final : public Host, private PacedHost {
   int textureWidth_ = 0, textureHeight_ = 0;
   Frame frame_;
 
-  bool audioAvailable_ = false;
-  SDL_AudioDeviceID audio_ = 0;
-  std::unique_ptr<SquareWave> wave_;
-  std::unique_ptr<SpeakerTimeline> timeline_;
-  int speakerHz_ = 0;
-  std::uint64_t silentSinceUs_ = 0;  // wall time the speaker went off
-  std::atomic<std::uint64_t> firstSoundUs_{0};
+  SdlSpeaker speaker_;
 
   std::uint64_t counterStart_ = 0;
   std::uint64_t counterFrequency_ = 1;

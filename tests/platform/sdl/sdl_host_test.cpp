@@ -355,7 +355,8 @@ TEST_F(SdlHostTest, TheAudioDeviceClosesInSilenceAndOpensForTheNextTone) {
     snd::Sound(440);
     EXPECT_TRUE(host.AudioOpen());
     snd::NoSound();
-    snd::Delay(100);
+    snd::Delay(SdlHost::kAudioIdleUs / 2000);
+    EXPECT_TRUE(host.AudioOpen()) << "kept through a short silence";
     snd::Sound(440);
     snd::NoSound();
     EXPECT_TRUE(host.AudioOpen());
