@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "bench/rounds.h"
 #include "platform/graphics.h"
 #include "platform/host/rendered_frame.h"
 #include "platform/host/screen.h"
+#include "platform/interrupts.h"
 #include "platform/machine.h"
 #include "platform/virtual/virtual_host.h"
 
@@ -26,16 +28,30 @@ struct Machine {
   platform::VirtualHost host;
 };
 
+// The picture as the player sees it in a battle, with the mouse driver's pointer shown over the
+// middle of the screen (1), and without it for comparison (0).
 void BM_RenderGraphicsFrame(benchmark::State& state) {
   Machine machine;
   gfx::SetBkColor(3);
+  const bool pointer = state.range(0) != 0;
+  if (pointer) {
+    platform::Registers reset{0}, show{1};
+    platform::MouseInterrupt(reset);
+    platform::MouseInterrupt(show);
+    platform::SetHostPointer(300, 200, 0);
+  }
+  if (platform::DriverPointer().shown != pointer) {
+    state.SkipWithError("the pointer is not as asked");
+    return;
+  }
   platform::Frame frame;
   for (auto _ : state) {
     platform::RenderFrame(frame, false);
     benchmark::DoNotOptimize(frame.rgb.data());
   }
+  state.SetLabel(pointer ? "with pointer" : "no pointer");
 }
-BENCHMARK(BM_RenderGraphicsFrame);
+BENCHMARK(BM_RenderGraphicsFrame)->Arg(0)->Arg(1)->Apply(bench::InRounds);
 
 void BM_PutImageMiddleStrip(benchmark::State& state) {
   Machine machine;
