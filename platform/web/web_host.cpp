@@ -148,8 +148,10 @@ class WebHost final : public Host, private PacedHost {
 
   void Poll() override {
     pacer_.Poll(startTimeOfDayMs_);
-    // One more read of the page's time serves the rest of the poll: a busy game polls often.
-    const std::uint64_t now = PageUs();
+    // The pacer has just read the page's time, and that read serves the rest of the poll: a
+    // waiting game polls sixteen times at each clock step, and each read is a call out to the
+    // page.
+    const std::uint64_t now = lastPageUs_;
     PresentIfDue(false, now);
     Settle(now);
   }
