@@ -149,6 +149,25 @@ Span Measure(Clock::duration length) {
   return {(after.cpu - before.cpu) / wall * 100, (after.switches - before.switches) / wall};
 }
 
+// What a thread of its own costs that only wakes at each step of the game's clock (65536
+// ticks of the PC timer's 1,193,182 Hz) and does nothing: the least a game waiting in its menu
+// can cost.
+Span StepTimer(Clock::duration length) {
+  constexpr std::chrono::nanoseconds kStep(54'925'494);
+  Span span;
+  std::thread([&] {
+    const long switches = Switches("/proc/thread-self/status");
+    const double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const Clock::time_point start = Clock::now();
+    for (Clock::time_point next = start + kStep; next < start + length; next += kStep)
+      std::this_thread::sleep_until(next);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    span = {(CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu) / wall * 100,
+            (Switches("/proc/thread-self/status") - switches) / wall};
+  }).join();
+  return span;
+}
+
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
 // Where the pointer goes in turn, on the game's screen: two spots of the menu's background,
@@ -237,7 +256,8 @@ int RunGame(const std::function<void(platform::sdl::SdlHost&)>& watch) {
 // The game from its start to its menu, waiting there while the player does nothing, then a
 // player's pointer moves, each at a random moment, timed from the X server's move to the
 // pixels changed on its screen; after the game, the same moves over a bare X window of the
-// same size. With the renderer the game picks itself (the window surface where there is no
+// same size, and a thread that only wakes at the clock's steps for as long as the menu was
+// measured. With the renderer the game picks itself (the window surface where there is no
 // GPU), and with OpenGL for comparison.
 void BM_GameWaiting(benchmark::State& state) {
   DefaultToDummyWithoutDisplay();
@@ -276,8 +296,12 @@ void BM_GameWaiting(benchmark::State& state) {
       state.counters["move_to_pixels_median_ratio"] = game->At(0.5) / reference.At(0.5);
       state.counters["window_w"] = picture->w;
     }
+    const Span timer = StepTimer(kMenuFor);
     state.counters["menu_cpu_pct"] = menu.cpuPercent;
     state.counters["menu_wakeups_per_s"] = menu.wakeupsPerSecond;
+    state.counters["step_timer_cpu_pct"] = timer.cpuPercent;
+    state.counters["step_timer_wakeups_per_s"] = timer.wakeupsPerSecond;
+    state.counters["menu_cpu_ratio"] = menu.cpuPercent / timer.cpuPercent;
     state.counters["logo_cpu_pct"] = logo.cpuPercent;
     state.counters["logo_wakeups_per_s"] = logo.wakeupsPerSecond;
     state.counters["peak_rss_mb"] = StatusField("/proc/self/status", "VmHWM") / 1024.0;

@@ -63,7 +63,7 @@ void BM_PutImageMiddleStrip(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(block.size()));
 }
-BENCHMARK(BM_PutImageMiddleStrip);
+BENCHMARK(BM_PutImageMiddleStrip)->Apply(bench::InRounds);
 
 void BM_GetImageMiddleStrip(benchmark::State& state) {
   Machine machine;
@@ -73,7 +73,7 @@ void BM_GetImageMiddleStrip(benchmark::State& state) {
     benchmark::DoNotOptimize(block.data());
   }
 }
-BENCHMARK(BM_GetImageMiddleStrip);
+BENCHMARK(BM_GetImageMiddleStrip)->Apply(bench::InRounds);
 
 // No border anywhere: each fill covers all 307,200 pixels, in the interleave pattern.
 void BM_FloodFillFullScreen(benchmark::State& state) {
@@ -85,7 +85,7 @@ void BM_FloodFillFullScreen(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_FloodFillFullScreen);
+BENCHMARK(BM_FloodFillFullScreen)->Apply(bench::InRounds);
 
 void BM_TextLine80Characters(benchmark::State& state) {
   Machine machine;
@@ -96,6 +96,6 @@ void BM_TextLine80Characters(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_TextLine80Characters);
+BENCHMARK(BM_TextLine80Characters)->Apply(bench::InRounds);
 
 }  // namespace

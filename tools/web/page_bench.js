@@ -19,11 +19,13 @@ const pageDir = path.resolve(process.argv[2] || "build-web/page");
 const seconds = Number(process.argv[3] || 10);
 const rounds = Number(process.argv[4] || 5);
 const referencePages = path.join(__dirname, "reference_pages");
-// A page's processes settle this long after it opens before a span starts: the renderer of
-// the page before goes, and the new one has done loading.
-const SETTLE_MS = 3000;
-// The game reaches its menu and the menu's drawing is over.
-const MENU_AFTER_MS = 16000;
+// Each page is measured this long after it opened (for the game: after its edition was chosen;
+// it reaches its menu at 13 s): for half a minute after a page loads, the browser's own
+// renderers keep busy with work of their own (compiling and caching, its built-in pages), and
+// so they are for every page alike.
+const SETTLE_MS = 40000;
+// The settings window is measured this long after its click.
+const WINDOW_AFTER_MS = 3000;
 const SETTINGS_BUTTON = [144, 250];
 
 function children(root) {
@@ -166,7 +168,7 @@ async function pointerToCanvas(page) {
       if (rate < 17 || rate > 19.5) console.log(`  (the timer page woke ${rate.toFixed(1)} a second)`);
       await open(null);
       await driver.startGame(page, server.url, "kelvo");
-      await driver.sleep(MENU_AFTER_MS);
+      await driver.sleep(SETTLE_MS);
       figures.menu.push(await measure(browser, "the game in its menu"));
       figures.ratio.push(figures.menu[figures.menu.length - 1] /
                          figures.timer[figures.timer.length - 1]);
@@ -178,7 +180,7 @@ async function pointerToCanvas(page) {
     console.log(`  menu / timer page:    ${spread(figures.ratio, 2, "x")}`);
     await pointerToCanvas(page);
     await driver.click(page, ...SETTINGS_BUTTON);
-    await driver.sleep(SETTLE_MS);
+    await driver.sleep(WINDOW_AFTER_MS);
     await measure(browser, "the settings window");
   } finally {
     await browser.close();
