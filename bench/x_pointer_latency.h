@@ -104,9 +104,13 @@ class BareWindow {
   }
   ~BareWindow() {
     stop_ = true;
-    // A warp to the other corner wakes the painter, which then sees the stop.
+    // A message to the window wakes the painter, which then sees the stop.
     XScreen waker;
-    XWarpPointer(waker.display(), None, window_, 0, 0, 0, 0, 1, 1);
+    XEvent wake{};
+    wake.xclient.type = ClientMessage;
+    wake.xclient.window = window_;
+    wake.xclient.format = 32;
+    XSendEvent(waker.display(), window_, False, NoEventMask, &wake);
     XFlush(waker.display());
     painter_.join();
     XDestroyWindow(own_.display(), window_);

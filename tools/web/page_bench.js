@@ -1,11 +1,12 @@
 // What the game's page costs the browser while the game waits, in the system's headless
 // Chromium, side by side with two pages of reference in the same browser: a blank page, and a
 // page that only wakes at the game's clock steps (18.2 a second) and does nothing. Each round
-// opens the blank page, the timer page and the game in its menu in turn in the one tab, and
-// measures the CPU of all the browser's processes (all their threads, from the scheduler's own
-// count) over a span of seconds, with their wake-ups; the rounds give the minimum, median and
-// maximum of each and of the game's ratio to the timer page in the same round. Then, once: the
-// settings window, and how long a pointer move over the menu takes to reach the canvas.
+// opens the blank page, the timer page and the game in its menu in turn, each in a tab of its
+// own once the one before is closed, and measures the CPU of all the browser's processes (all
+// their threads, from the scheduler's own count) over a span of seconds, with their wake-ups;
+// the rounds give the minimum, median and maximum of each and of the game's ratio to the timer
+// page in the same round. Then, once: the settings window, and how long a pointer move over the
+// menu takes from the browser's event to the canvas's drawing call.
 //   node tools/web/page_bench.js [PAGE_DIR] [SECONDS] [ROUNDS]
 // PAGE_DIR is the built page (build-web/page); SECONDS the span of each figure (10); ROUNDS (5).
 "use strict";
@@ -117,7 +118,8 @@ function spread(values, digits, unit) {
       .join(" / ");
 }
 
-// Pointer moves over the menu, each from the browser's event to the canvas being drawn.
+// Pointer moves over the menu, each from the browser's event to the page's call that draws the
+// canvas (not to the screen: headless Chromium shows none).
 async function pointerToCanvas(page) {
   await page.evaluate(`(() => {
     const context = document.getElementById("screen").getContext("2d");
@@ -136,7 +138,7 @@ async function pointerToCanvas(page) {
   }
   const samples = (await page.evaluate("bench.samples")).sort((a, b) => a - b);
   const at = (share) => samples[Math.min(samples.length - 1, Math.floor(samples.length * share))];
-  console.log(`pointer move to canvas: ${samples.length} of 40 drawn, median ` +
+  console.log(`pointer move to the canvas's drawing call: ${samples.length} of 40 drawn, median ` +
               `${at(0.5).toFixed(1)} ms, 90 % ${at(0.9).toFixed(1)} ms, ` +
               `max ${at(1).toFixed(1)} ms`);
 }
