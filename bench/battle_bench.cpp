@@ -77,7 +77,9 @@ void BM_MenuToHallOfFame(benchmark::State& state) {
     const replay::ReplayResult result = replay::RunReplay(options, script);
     // A script that no longer fits the game would only measure its wait for --max-time.
     if (!result.ended || !click || !hall) {
-      state.SkipWithError("the mission did not reach the hall of fame");
+      state.SkipWithError(!result.ended ? "the mission did not end"
+                          : !click      ? "the menu's click was not reached"
+                                        : "the hall of fame did not show");
       return;
     }
     const double wall = std::chrono::duration<double>(hall->wall - click->wall).count();
