@@ -1,13 +1,15 @@
 // What the game costs on a desktop, side by side: the real game on the SDL host (the display
 // SDL finds: the X server DISPLAY names, else an Xvfb of its own, else SDL's dummy driver),
 // waiting on its logo screen and in its main menu: CPU of one core, wake-ups a second (the
-// kernel's context switches of every thread but the bench's own), the delay from a mouse move to
-// the presented frame that shows it, peak memory and threads; then what one present costs with each
-// renderer SDL offers. The speaker has a bench of its own, speaker_bench, with a sound server.
+// kernel's context switches of every thread but the bench's own), peak memory and threads; on an
+// X server, the delay from the pointer moved on the server to the window's pixels changed on its
+// screen, beside a bare X window's; then what one present costs with each renderer SDL offers.
+// The speaker has a bench of its own, speaker_bench, with a sound server.
 //
-// A watcher thread drives the game as a player would, through SDL's event queue, and reads
-// the process's figures from /proc; the game runs on the main thread as always.
+// A watcher thread drives the game as a player would and reads the process's figures from
+// /proc; the game runs on the main thread as always.
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +24,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -29,8 +32,11 @@
 #include <vector>
 
 #include "bench/own_xvfb.h"
+#include "bench/rounds.h"
+#include "bench/x_pointer_latency.h"
 #include "platform/host/screen.h"
 #include "platform/machine.h"
+#include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window_host.h"
 #include "shell/main_line.h"
@@ -105,14 +111,71 @@ Span Measure(Clock::duration length) {
   return {(after.cpu - before.cpu) / wall * 100, (after.switches - before.switches) / wall};
 }
 
+// What a thread of its own costs that only wakes at each step of the game's clock (65536
+// ticks of the PC timer's 1,193,182 Hz) and does nothing: the least a game waiting in its menu
+// can cost.
+Span StepTimer(Clock::duration length) {
+  constexpr std::chrono::nanoseconds kStep(54'925'494);
+  Span span;
+  std::thread([&] {
+    const long switches = Switches("/proc/thread-self/status");
+    const double cpu = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    const Clock::time_point start = Clock::now();
+    for (Clock::time_point next = start + kStep; next < start + length; next += kStep)
+      std::this_thread::sleep_until(next);
+    const double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    span = {(CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu) / wall * 100,
+            (Switches("/proc/thread-self/status") - switches) / wall};
+  }).join();
+  return span;
+}
+
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
-void PushMotion(int x, int y) {
-  SDL_Event event{};
-  event.type = SDL_MOUSEMOTION;
-  event.motion.x = x;
-  event.motion.y = y;
-  Push(event);
+// Where the pointer goes in turn, on the game's screen: two spots of the menu's background,
+// far enough apart that the crosshair drawn at one does not reach the other.
+constexpr std::pair<int, int> kSpots[] = {{200, 150}, {350, 250}};
+// The square read back around the spot, in the screen's pixels: the crosshair's middle.
+constexpr int kWatchedSide = 8;
+
+// The game's window on the X server, and where the picture sits in it.
+struct GameWindow {
+  Window window = 0;
+  platform::sdl::Rect picture;
+};
+
+// The one window the game has open; SDL numbers each new window on, round after round.
+SDL_Window* OpenWindow() {
+  constexpr Uint32 kMostWindows = 1000;
+  for (Uint32 id = 1; id < kMostWindows; ++id) {
+    if (SDL_Window* window = SDL_GetWindowFromID(id)) return window;
+  }
+  return nullptr;
+}
+
+std::optional<GameWindow> FindGameWindow() {
+  SDL_Window* window = OpenWindow();
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+    return std::nullopt;
+  int width = 0, height = 0;
+  SDL_GetWindowSize(window, &width, &height);
+  return GameWindow{info.info.x11.window, platform::sdl::Letterbox(width, height)};
+}
+
+// The spots in the window's pixels, with the side of the square read around them.
+std::vector<std::pair<int, int>> WindowSpots(const platform::sdl::Rect& picture) {
+  std::vector<std::pair<int, int>> spots;
+  for (const auto& [x, y] : kSpots)
+    spots.emplace_back(picture.x + x * picture.w / 640, picture.y + y * picture.h / 480);
+  return spots;
+}
+
+void CountLatencies(benchmark::State& state, const std::string& name, const bench::Latencies& l) {
+  state.counters[name + "_median_ms"] = l.At(0.5);
+  state.counters[name + "_max_ms"] = l.At(1);
+  state.counters[name + "_missed"] = l.missed;
 }
 
 // A fresh copy of the built game directory, so the run leaves the build's files as they were.
@@ -153,16 +216,19 @@ int RunGame(const std::function<void(platform::sdl::SdlHost&)>& watch) {
 }
 
 // The game from its start to its menu, waiting there while the player does nothing, then a
-// player's mouse moves, each at a random moment, timed to the frame presented after it. With
-// the renderer the game picks itself (the window surface where there is no GPU), and with
-// OpenGL for comparison.
+// player's pointer moves, each at a random moment, timed from the X server's move to the
+// pixels changed on its screen; after the game, the same moves over a bare X window of the
+// same size, and a thread that only wakes at the clock's steps for as long as the menu was
+// measured. With the renderer the game picks itself (the window surface where there is no
+// GPU), and with OpenGL for comparison.
 void BM_GameWaiting(benchmark::State& state) {
   DefaultToDummyWithoutDisplay();
   const bool opengl = state.range(0) != 0;
   if (opengl) setenv("SDL_RENDER_DRIVER", "opengl", 1);
   for (auto _ : state) {
     Span logo, menu;
-    std::vector<double> latencies;
+    std::optional<bench::Latencies> game;
+    std::optional<platform::sdl::Rect> picture;
     long threads = 0;
     std::string driver, renderer;
     RunGame([&](platform::sdl::SdlHost& host) {
@@ -174,33 +240,43 @@ void BM_GameWaiting(benchmark::State& state) {
       std::this_thread::sleep_until(start + kMenuFrom);
       menu = Measure(kMenuFor);
       threads = StatusField("/proc/self/status", "Threads") - 1;
-      std::mt19937 random(11);
-      for (int i = 0; i < kMoves; ++i) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20 + random() % 180));
-        const std::uint64_t presents = host.Presents();
-        const Clock::time_point pushed = Clock::now();
-        PushMotion(200 + (i % 2) * 150, 150 + (i % 2) * 100);
-        while (host.Presents() == presents && Clock::now() - pushed < std::chrono::seconds(1))
-          std::this_thread::sleep_for(std::chrono::microseconds(20));
-        latencies.push_back(std::chrono::duration<double>(Clock::now() - pushed).count());
-      }
+      const std::optional<GameWindow> window = FindGameWindow();
+      bench::XScreen screen;
+      if (!window || screen.display() == nullptr) return;
+      picture = window->picture;
+      const int side = kWatchedSide * window->picture.w / 640;
+      game = screen.Time(window->window, WindowSpots(window->picture), side, kMoves);
     });
-    std::sort(latencies.begin(), latencies.end());
-    double sum = 0;
-    for (double l : latencies) sum += l;
+    if (game && picture) {
+      const int side = kWatchedSide * picture->w / 640;
+      bench::BareWindow bare(picture->x * 2 + picture->w, picture->y * 2 + picture->h, side);
+      bench::XScreen screen;
+      const bench::Latencies reference =
+          screen.Time(bare.window(), WindowSpots(*picture), side, kMoves);
+      CountLatencies(state, "move_to_pixels", *game);
+      CountLatencies(state, "bare_window_move_to_pixels", reference);
+      state.counters["move_to_pixels_median_ratio"] = game->At(0.5) / reference.At(0.5);
+      state.counters["window_w"] = picture->w;
+    }
+    const Span timer = StepTimer(kMenuFor);
     state.counters["menu_cpu_pct"] = menu.cpuPercent;
     state.counters["menu_wakeups_per_s"] = menu.wakeupsPerSecond;
+    state.counters["step_timer_cpu_pct"] = timer.cpuPercent;
+    state.counters["step_timer_wakeups_per_s"] = timer.wakeupsPerSecond;
+    state.counters["menu_cpu_ratio"] = menu.cpuPercent / timer.cpuPercent;
     state.counters["logo_cpu_pct"] = logo.cpuPercent;
     state.counters["logo_wakeups_per_s"] = logo.wakeupsPerSecond;
-    state.counters["move_to_present_mean_us"] = sum / latencies.size() * 1e6;
-    state.counters["move_to_present_max_us"] = latencies.back() * 1e6;
     state.counters["peak_rss_mb"] = StatusField("/proc/self/status", "VmHWM") / 1024.0;
     state.counters["threads"] = static_cast<double>(threads);
-    state.SetLabel(driver + ", renderer " + renderer);
+    state.SetLabel(driver + ", renderer " + renderer + (game ? "" : ", no X screen to read back"));
   }
   if (opengl) unsetenv("SDL_RENDER_DRIVER");
 }
-BENCHMARK(BM_GameWaiting)->DenseRange(0, 1)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_GameWaiting)
+    ->DenseRange(0, 1)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->Apply(bench::InRounds);
 
 // One full graphics frame presented, with the renderer of the given index in SDL's list.
 void BM_PresentCost(benchmark::State& state) {
@@ -219,7 +295,7 @@ void BM_PresentCost(benchmark::State& state) {
     for (std::size_t i = 0; i < display.pixels.size(); ++i)
       display.pixels[i] = static_cast<std::uint8_t>((i / 8 + i / 2560) % 16);
     int width = 0, height = 0;
-    SDL_GetWindowSize(SDL_GetWindowFromID(1), &width, &height);
+    SDL_GetWindowSize(OpenWindow(), &width, &height);
     const double cpuBefore = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
     for (auto _ : state) {
       platform::Touch();

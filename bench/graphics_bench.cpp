@@ -4,9 +4,11 @@
 
 #include <vector>
 
+#include "bench/rounds.h"
 #include "platform/graphics.h"
 #include "platform/host/rendered_frame.h"
 #include "platform/host/screen.h"
+#include "platform/interrupts.h"
 #include "platform/machine.h"
 #include "platform/virtual/virtual_host.h"
 
@@ -26,16 +28,30 @@ struct Machine {
   platform::VirtualHost host;
 };
 
+// The picture as the player sees it in a battle, with the mouse driver's pointer shown over the
+// middle of the screen (1), and without it for comparison (0).
 void BM_RenderGraphicsFrame(benchmark::State& state) {
   Machine machine;
   gfx::SetBkColor(3);
+  const bool pointer = state.range(0) != 0;
+  if (pointer) {
+    platform::Registers reset{0}, show{1};
+    platform::MouseInterrupt(reset);
+    platform::MouseInterrupt(show);
+    platform::SetHostPointer(300, 200, 0);
+  }
+  if (platform::DriverPointer().shown != pointer) {
+    state.SkipWithError("the pointer is not as asked");
+    return;
+  }
   platform::Frame frame;
   for (auto _ : state) {
     platform::RenderFrame(frame, false);
     benchmark::DoNotOptimize(frame.rgb.data());
   }
+  state.SetLabel(pointer ? "with pointer" : "no pointer");
 }
-BENCHMARK(BM_RenderGraphicsFrame);
+BENCHMARK(BM_RenderGraphicsFrame)->Arg(0)->Arg(1)->Apply(bench::InRounds);
 
 void BM_PutImageMiddleStrip(benchmark::State& state) {
   Machine machine;
@@ -47,7 +63,7 @@ void BM_PutImageMiddleStrip(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(block.size()));
 }
-BENCHMARK(BM_PutImageMiddleStrip);
+BENCHMARK(BM_PutImageMiddleStrip)->Apply(bench::InRounds);
 
 void BM_GetImageMiddleStrip(benchmark::State& state) {
   Machine machine;
@@ -57,7 +73,7 @@ void BM_GetImageMiddleStrip(benchmark::State& state) {
     benchmark::DoNotOptimize(block.data());
   }
 }
-BENCHMARK(BM_GetImageMiddleStrip);
+BENCHMARK(BM_GetImageMiddleStrip)->Apply(bench::InRounds);
 
 // No border anywhere: each fill covers all 307,200 pixels, in the interleave pattern.
 void BM_FloodFillFullScreen(benchmark::State& state) {
@@ -69,7 +85,7 @@ void BM_FloodFillFullScreen(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_FloodFillFullScreen);
+BENCHMARK(BM_FloodFillFullScreen)->Apply(bench::InRounds);
 
 void BM_TextLine80Characters(benchmark::State& state) {
   Machine machine;
@@ -80,6 +96,6 @@ void BM_TextLine80Characters(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_TextLine80Characters);
+BENCHMARK(BM_TextLine80Characters)->Apply(bench::InRounds);
 
 }  // namespace

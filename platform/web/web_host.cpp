@@ -180,6 +180,8 @@ class PageLink {
     lastPageUs_ = std::max(lastPageUs_, us > 0 ? static_cast<std::uint64_t>(us) : 0);
     return lastPageUs_;
   }
+  // What PageUs last returned.
+  std::uint64_t LastPageUs() const { return lastPageUs_; }
 
   // Returns to the browser for `ms` or until the next input event, whichever comes first.
   void Yield(double ms) {
@@ -280,8 +282,10 @@ class WebHost final : public PageHost, private PacedHost {
 
   void Poll() override {
     pacer_.Poll(startTimeOfDayMs_);
-    // One more read of the page's time serves the rest of the poll: a busy game polls often.
-    const std::uint64_t now = page_.PageUs();
+    // The pacer has just read the page's time, and that read serves the rest of the poll: a
+    // waiting game polls sixteen times at each clock step, and each read is a call out to the
+    // page.
+    const std::uint64_t now = page_.LastPageUs();
     page_.PresentIfDue(false, now);
     Settle(now);
   }

@@ -1,11 +1,14 @@
 // What the game's page costs the browser while the game waits, in the system's headless
-// Chromium: the CPU of each of the browser's processes (all their threads, from the
-// scheduler's own count) over a span of seconds on the edition choice, in the menu and in the
-// settings window, with their wake-ups; and how long a pointer move over the menu takes to
-// reach the canvas.
-//   node tools/web/page_bench.js [PAGE_DIR] [SECONDS]
-// PAGE_DIR is the built page (build-web/page); SECONDS the span of each figure (10). The menu
-// is measured twice: the browser's other renderers settle in the first span.
+// Chromium, side by side with two pages of reference in the same browser: a blank page, and a
+// page that only wakes at the game's clock steps (18.2 a second) and does nothing. Each round
+// opens the blank page, the timer page and the game in its menu in turn, each in a tab of its
+// own once the one before is closed, and measures the CPU of all the browser's processes (all
+// their threads, from the scheduler's own count) over a span of seconds, with their wake-ups;
+// the rounds give the minimum, median and maximum of each and of the game's ratio to the timer
+// page in the same round. Then, once: the settings window, and how long a pointer move over the
+// menu takes from the browser's event to the canvas's drawing call.
+//   node tools/web/page_bench.js [PAGE_DIR] [SECONDS] [ROUNDS]
+// PAGE_DIR is the built page (build-web/page); SECONDS the span of each figure (10); ROUNDS (5).
 "use strict";
 
 const fs = require("node:fs");
@@ -15,6 +18,15 @@ const driver = require("./page_driver");
 
 const pageDir = path.resolve(process.argv[2] || "build-web/page");
 const seconds = Number(process.argv[3] || 10);
+const rounds = Number(process.argv[4] || 5);
+const referencePages = path.join(__dirname, "reference_pages");
+// Each page is measured this long after it opened (for the game: after its edition was chosen;
+// it reaches its menu at 13 s): for half a minute after a page loads, the browser's own
+// renderers keep busy with work of their own (compiling and caching, its built-in pages), and
+// so they are for every page alike.
+const SETTLE_MS = 40000;
+// The settings window is measured this long after its click.
+const WINDOW_AFTER_MS = 3000;
 const SETTINGS_BUTTON = [144, 250];
 
 function children(root) {
@@ -72,6 +84,9 @@ function kind(pid) {
   }
 }
 
+// The CPU of the browser's processes over the span, in % of one core, with a line that names
+// what each process that counts took. A process that ends during the span is left out; one that
+// starts in it is not seen.
 async function measure(browser, what) {
   const pids = children(browser.child.pid);
   const before = pids.map(usage);
@@ -82,6 +97,7 @@ async function measure(browser, what) {
   const parts = [];
   pids.forEach((pid, i) => {
     const now = usage(pid);
+    if (now.ns < before[i].ns) return;
     const percent = (now.ns - before[i].ns) / 1e7 / wall;
     total += percent;
     const wakeups = (now.switches - before[i].switches) / wall;
@@ -89,11 +105,21 @@ async function measure(browser, what) {
       parts.push(`${kind(pid)} ${percent.toFixed(2)} % ${Math.round(wakeups)}/s`);
     }
   });
-  console.log(`${what}: ${total.toFixed(2)} % of one core over ${wall.toFixed(1)} s` +
+  console.log(`  ${what}: ${total.toFixed(2)} % of one core over ${wall.toFixed(1)} s` +
               ` (${parts.join(", ")})`);
+  return total;
 }
 
-// Pointer moves over the menu, each from the browser's event to the canvas being drawn.
+function spread(values, digits, unit) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const median = sorted.length % 2 ? sorted[(sorted.length - 1) / 2]
+                                   : (sorted[sorted.length / 2 - 1] + sorted[sorted.length / 2]) / 2;
+  return [sorted[0], median, sorted[sorted.length - 1]].map((v) => v.toFixed(digits) + unit)
+      .join(" / ");
+}
+
+// Pointer moves over the menu, each from the browser's event to the page's call that draws the
+// canvas (not to the screen: headless Chromium shows none).
 async function pointerToCanvas(page) {
   await page.evaluate(`(() => {
     const context = document.getElementById("screen").getContext("2d");
@@ -112,30 +138,56 @@ async function pointerToCanvas(page) {
   }
   const samples = (await page.evaluate("bench.samples")).sort((a, b) => a - b);
   const at = (share) => samples[Math.min(samples.length - 1, Math.floor(samples.length * share))];
-  console.log(`pointer move to canvas: ${samples.length} of 40 drawn, median ` +
+  console.log(`pointer move to the canvas's drawing call: ${samples.length} of 40 drawn, median ` +
               `${at(0.5).toFixed(1)} ms, 90 % ${at(0.9).toFixed(1)} ms, ` +
               `max ${at(1).toFixed(1)} ms`);
 }
 
 (async () => {
   const server = await driver.serve(pageDir);
+  const references = await driver.serve(referencePages);
   const browser = driver.launch();
   try {
-    const page = await driver.newPage(browser);
-    await page.goto(server.url);
-    await driver.sleep(1000);
-    await measure(browser, "edition choice, no game");
-    await driver.startGame(page, null, "kelvo");
-    await driver.sleep(15000);
-    await measure(browser, "menu");
-    await measure(browser, "menu, again");
+    const figures = { blank: [], timer: [], menu: [], ratio: [] };
+    let page = null;
+    // Each page in a tab of its own, the one before closed, so that no renderer of an earlier
+    // page is counted.
+    const open = async (url) => {
+      if (page) await page.send("Page.close");
+      page = await driver.newPage(browser);
+      if (url) await page.goto(url);
+    };
+    for (let round = 1; round <= rounds; ++round) {
+      console.log(`round ${round} of ${rounds}`);
+      await open(references.url + "blank.html");
+      await driver.sleep(SETTLE_MS);
+      figures.blank.push(await measure(browser, "blank page"));
+      await open(references.url + "timer.html");
+      await driver.sleep(SETTLE_MS);
+      const steps = await page.evaluate("timerSteps()");
+      figures.timer.push(await measure(browser, "timer page, 18.2 wakes a second"));
+      const rate = (await page.evaluate("timerSteps()") - steps) / seconds;
+      if (rate < 17 || rate > 19.5) console.log(`  (the timer page woke ${rate.toFixed(1)} a second)`);
+      await open(null);
+      await driver.startGame(page, server.url, "kelvo");
+      await driver.sleep(SETTLE_MS);
+      figures.menu.push(await measure(browser, "the game in its menu"));
+      figures.ratio.push(figures.menu[figures.menu.length - 1] /
+                         figures.timer[figures.timer.length - 1]);
+    }
+    console.log(`over ${rounds} rounds of ${seconds} s, min / median / max:`);
+    console.log(`  blank page:           ${spread(figures.blank, 2, " %")}`);
+    console.log(`  timer page:           ${spread(figures.timer, 2, " %")}`);
+    console.log(`  the game in its menu: ${spread(figures.menu, 2, " %")}`);
+    console.log(`  menu / timer page:    ${spread(figures.ratio, 2, "x")}`);
     await pointerToCanvas(page);
     await driver.click(page, ...SETTINGS_BUTTON);
-    await driver.sleep(1000);
-    await measure(browser, "settings window");
+    await driver.sleep(WINDOW_AFTER_MS);
+    await measure(browser, "the settings window");
   } finally {
     await browser.close();
     await server.close();
+    await references.close();
   }
 })().catch((error) => {
   console.error(error);
