@@ -201,7 +201,8 @@ TEST_F(UsaMissionTest, TheMissilesToneFallsAndTheStrikeRings) {
 }
 
 // A victory won by cheating saves nothing and reaches no hall of fame. The machine gun's
-// message ends KELVO and KELVOEN at once in graphics mode; KELVOBHC goes on to the run's end in text mode.
+// message ends KELVO and KELVOEN at once in graphics mode; KELVOBHC goes on to the run's end in
+// text mode.
 // After the menu's cheat the popup ends both at once.
 TEST_F(UsaMissionTest, CheatedVictoriesEndWithoutSavingOrTheHallOfFame) {
   const struct {
