@@ -285,12 +285,19 @@ class CostMeter {
 
 // The game in a window on the caller's display, else on an Xvfb of the bench's own (SDL's
 // dummy video driver has no way to wait for events and would wake the game every
-// millisecond). SDL plays through the server's own protocol unless the caller names another
-// driver.
-void UseOwnServer() {
+// millisecond). The speaker plays either way into the server: through SDL's PulseAudio driver
+// (named, so the game leaves the server to SDL) or straight through libpulse (none named).
+enum Way { kThroughSdl, kStraight };
+const char* kWayNames[] = {"through SDL", "straight to the server"};
+
+void UseOwnServer(int way) {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-  setenv("SDL_AUDIODRIVER", "pulseaudio", 0);
+  if (way == kThroughSdl) {
+    setenv("SDL_AUDIODRIVER", "pulseaudio", 1);
+  } else {
+    unsetenv("SDL_AUDIODRIVER");
+  }
 }
 
 void RunOnHost(const std::function<void(platform::sdl::SdlHost&)>& body) {
@@ -312,9 +319,10 @@ void Percentiles(benchmark::State& state, std::vector<double> ms) {
 // seconds and more.
 void BM_SwitchToSink(benchmark::State& state) {
   const int spacing = static_cast<int>(state.range(0));
+  const int way = static_cast<int>(state.range(1));
   const char* labels[] = {"tones 60 ms apart", "tones 150-350 ms apart", "after 2.2 s of silence"};
   const OwnXvfb xvfb;
-  UseOwnServer();
+  UseOwnServer(way);
   OwnSoundServer server;
   if (!server.Failed().empty()) return state.SkipWithError(server.Failed().c_str());
   MonitorRecorder monitor(server);
@@ -325,6 +333,10 @@ void BM_SwitchToSink(benchmark::State& state) {
     RunOnHost([&](platform::sdl::SdlHost& host) {
       if (!host.HasAudio()) {
         failure = "SDL opens no audio device on the server";
+        return;
+      }
+      if (host.AudioOnServer() != (way == kStraight)) {
+        failure = "the speaker plays the other way";
         return;
       }
       std::mt19937 random(5);
@@ -351,17 +363,20 @@ void BM_SwitchToSink(benchmark::State& state) {
   }
   if (!failure.empty()) return state.SkipWithError(failure.c_str());
   Percentiles(state, latencies);
-  const char* driver = std::getenv("SDL_AUDIODRIVER");
-  state.SetLabel(std::string(labels[spacing]) + ", " + (driver != nullptr ? driver : ""));
+  state.SetLabel(std::string(labels[spacing]) + ", " + kWayNames[way]);
 }
-BENCHMARK(BM_SwitchToSink)->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_SwitchToSink)
+    ->ArgsProduct({{0, 1, 2}, {kThroughSdl, kStraight}})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // A battle's sound for ten seconds: a shot (60 Hz for 10 ms) every few tenths of a second, and
 // every third one a tank's fall (30 Hz, then 20 Hz, 70 ms each), the game's thread otherwise
 // waiting on its clock; the game's and the server's CPU and wake-ups meanwhile.
 void BM_BattleSound(benchmark::State& state) {
+  const int way = static_cast<int>(state.range(0));
   const OwnXvfb xvfb;
-  UseOwnServer();
+  UseOwnServer(way);
   OwnSoundServer server;
   if (!server.Failed().empty()) return state.SkipWithError(server.Failed().c_str());
   for (auto _ : state) {
@@ -387,11 +402,15 @@ void BM_BattleSound(benchmark::State& state) {
         snd::Delay(150 + static_cast<std::uint32_t>(random() % 300));
       }
       meter.Report(state);
-      if (!host.HasAudio()) state.SetLabel("no audio device");
+      state.SetLabel(!host.HasAudio() ? "no audio device" : kWayNames[way]);
     });
   }
 }
-BENCHMARK(BM_BattleSound)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_BattleSound)
+    ->Arg(kThroughSdl)
+    ->Arg(kStraight)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 // A fresh copy of the built game directory, so the run leaves the build's files as they were.
 struct Folders {
@@ -412,8 +431,9 @@ struct Folders {
 // The game itself on its logo screen, whose tune climbs in 100 ms tones: the game's and the
 // server's cost while it plays, read by a watcher thread.
 void BM_LogoSound(benchmark::State& state) {
+  const int way = static_cast<int>(state.range(0));
   const OwnXvfb xvfb;
-  UseOwnServer();
+  UseOwnServer(way);
   OwnSoundServer server;
   if (!server.Failed().empty()) return state.SkipWithError(server.Failed().c_str());
   for (auto _ : state) {
@@ -439,7 +459,8 @@ void BM_LogoSound(benchmark::State& state) {
     });
     watcher.join();
   }
+  state.SetLabel(kWayNames[way]);
 }
-BENCHMARK(BM_LogoSound)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_LogoSound)->Arg(kThroughSdl)->Arg(kStraight)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include "platform/sdl/sdl_speaker.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace platform::sdl {
 
 bool SdlSpeaker::Start() {
+  pulse_.SetClock(&SdlSpeaker::NowUs);
+  onServer_ = std::getenv("SDL_AUDIODRIVER") == nullptr && pulse_.Connect();
+  available_ = onServer_;
+  if (available_) return true;
   available_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (!available_) PlaySilent();
   return available_;
@@ -42,9 +47,21 @@ bool SdlSpeaker::OpenDevice() {
   return true;
 }
 
+bool SdlSpeaker::OpenPulse() {
+  if (pulse_.OpenStream()) return true;
+  available_ = false;
+  std::fprintf(stderr, "Kelvo: the sound server refuses the speaker; the game plays silent\n");
+  return false;
+}
+
 void SdlSpeaker::Changed(int hz) {
   hz_ = hz;
   if (hz == 0) silentSinceUs_ = NowUs();
+  if (onServer_) {
+    if (!pulse_.StreamOpen() && (hz == 0 || !available_ || !OpenPulse())) return;
+    pulse_.Change(NowUs(), hz);
+    return;
+  }
   if (device_ == 0 && (hz == 0 || !available_ || !OpenDevice())) return;
   SDL_LockAudioDevice(device_);
   timeline_->Change(NowUs(), hz);
@@ -52,6 +69,11 @@ void SdlSpeaker::Changed(int hz) {
 }
 
 void SdlSpeaker::CloseWhenSilent() {
+  if (onServer_) {
+    if (pulse_.StreamOpen() && hz_ == 0 && NowUs() - silentSinceUs_ >= kIdleUs && pulse_.Silent())
+      pulse_.CloseStream();
+    return;
+  }
   if (device_ == 0 || hz_ != 0 || NowUs() - silentSinceUs_ < kIdleUs) return;
   SDL_LockAudioDevice(device_);
   const bool silent = timeline_->Silent(*wave_);
@@ -60,6 +82,7 @@ void SdlSpeaker::CloseWhenSilent() {
 }
 
 void SdlSpeaker::Close() {
+  pulse_.CloseStream();
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   device_ = 0;

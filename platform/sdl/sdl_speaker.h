@@ -1,7 +1,9 @@
-// The speaker on SDL's audio device: opened by the first tone, closed again after a while of
-// silence once the sound has died away (so neither this process nor a sound server streams
-// silence), each change placed by a SpeakerTimeline on the device's own stream. The game's thread
-// calls it; only the audio callback runs elsewhere, and the device's lock is all the two share.
+// The speaker on SDL's audio device, or straight on a PulseAudio server when one answers and
+// no SDL audio driver is named (SDL_AUDIODRIVER): opened by the first tone, closed again after
+// a while of silence once the sound has died away (so neither this process nor a sound server
+// streams silence), each change placed by a SpeakerTimeline on the device's own stream. The
+// game's thread calls it; only the audio callback runs elsewhere, and the device's lock is all
+// the two share.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -9,6 +11,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/sdl/pulse_speaker.h"
 #include "platform/sdl/speaker_timeline.h"
 #include "platform/sdl/square_wave.h"
 
@@ -31,8 +34,8 @@ class SdlSpeaker {
   SdlSpeaker(const SdlSpeaker&) = delete;
   SdlSpeaker& operator=(const SdlSpeaker&) = delete;
 
-  // Starts SDL's audio; false, having said once on stderr that the game plays silent, when
-  // there is none.
+  // Connects to the sound server, else starts SDL's audio; false, having said once on stderr
+  // that the game plays silent, when there is neither.
   bool Start();
   // The speaker was set to `hz` (0: off) now.
   void Changed(int hz);
@@ -42,7 +45,9 @@ class SdlSpeaker {
   void Close();
 
   bool Available() const { return available_; }
-  bool Open() const { return device_ != 0; }
+  bool Open() const { return device_ != 0 || pulse_.StreamOpen(); }
+  // The speaker plays straight into the sound server, not through SDL.
+  bool OnServer() const { return onServer_; }
 
  private:
   static void Callback(void* self, Uint8* stream, int bytes);
@@ -51,7 +56,11 @@ class SdlSpeaker {
   static void PlaySilent();
   bool OpenDevice();
 
+  bool OpenPulse();
+
   bool available_ = false;
+  bool onServer_ = false;
+  PulseSpeaker pulse_;
   SDL_AudioDeviceID device_ = 0;
   std::unique_ptr<SquareWave> wave_;
   std::unique_ptr<SpeakerTimeline> timeline_;

@@ -66,6 +66,8 @@ class SdlHost final : public Host, private PacedHost {
   std::uint64_t Pumps() const { return pumps_; }
   bool HasAudio() const { return speaker_.Available(); }
   bool AudioOpen() const { return speaker_.Open(); }
+  // The speaker plays straight into a sound server, not through SDL's audio.
+  bool AudioOnServer() const { return speaker_.OnServer(); }
   bool Fullscreen() const;
   // The renderer SDL drew with ("software" for the plain window surface).
   const char* RendererName() const { return rendererName_; }

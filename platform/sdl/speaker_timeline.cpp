@@ -5,7 +5,8 @@
 
 namespace platform::sdl {
 
-SpeakerTimeline::SpeakerTimeline(int sampleRate) : samplesPerUs_(sampleRate / 1e6) {}
+SpeakerTimeline::SpeakerTimeline(int sampleRate, int firstBufferCounts)
+    : samplesPerUs_(sampleRate / 1e6), firstBufferCounts_(firstBufferCounts) {}
 
 void SpeakerTimeline::Change(std::uint64_t atUs, int hz) {
   if (pending_.size() == kMostChanges) pending_.pop_front();
@@ -29,8 +30,8 @@ void SpeakerTimeline::Pace(double ahead, std::uint64_t nowUs) {
 
 void SpeakerTimeline::Render(SquareWave& wave, float* out, int count, std::uint64_t nowUs) {
   // The end of this buffer is where a change made now can play first; on the stream's first
-  // buffer, the end of the next.
-  const int startUp = written_ == 0 ? count : 0;
+  // buffer, the end of as many more as it stands for.
+  const int startUp = written_ == 0 ? count * (firstBufferCounts_ - 1) : 0;
   Pace(static_cast<double>(written_ + count + startUp) - static_cast<double>(nowUs) * samplesPerUs_,
        nowUs);
   const double start = static_cast<double>(written_);

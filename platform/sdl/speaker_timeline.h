@@ -10,7 +10,8 @@
 // sample the next callback can still write, and no fixed lead besides. The pace is taken up
 // only while the speaker is silent, so that a tone keeps its length exactly; a new pace moves
 // the silence between two tones. A device just opened may take a second buffer at once, so
-// the first buffer counts as two.
+// the first buffer counts as two; a sound server that asks for its whole queue at the start
+// takes no second one, and its first buffer counts as one.
 #pragma once
 
 #include <cstdint>
@@ -29,7 +30,8 @@ class SpeakerTimeline {
   // stalled and now runs behind its old pace.
   static constexpr std::uint64_t kPaceWindowUs = 500'000;
 
-  explicit SpeakerTimeline(int sampleRate);
+  // `firstBufferCounts`: how many buffers the stream's first one stands for in the pace.
+  explicit SpeakerTimeline(int sampleRate, int firstBufferCounts = 2);
 
   // The speaker was set to `hz` (0: off) at the wall clock's `atUs`; times never go back.
   void Change(std::uint64_t atUs, int hz);
@@ -53,6 +55,7 @@ class SpeakerTimeline {
   void Pace(double ahead, std::uint64_t nowUs);
 
   double samplesPerUs_;
+  int firstBufferCounts_;
   std::uint64_t written_ = 0;  // the stream's samples so far
   // Where the device's pace puts the stream ahead of the wall clock, in samples: the largest
   // of the window's newer and older halves; `placing_` is the one the sounding tone started

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <utility>
@@ -123,6 +124,36 @@ TEST(SpeakerTimelineTest, TheFirstTonesKeepTheirPlacesWhateverTheDeviceTakesAtFi
     return sample == 0 ? PaceUs(0) : PaceUs(sample - kBuffer);
   };
   EXPECT_EQ(FirstDifference(Play(changes, 20, twoAtOnce), expected), -1) << "two at once";
+}
+
+// A sound server asks for its whole queue at the start, then for what has played, in pieces of
+// any size, each when the queue has that much room; its first request counts as one buffer.
+// The tones made just after the start and later play at their samples, one queue after their
+// times.
+TEST(SpeakerTimelineTest, OnAServersRequestsEachToneIsOneQueueAfterItsTime) {
+  constexpr int kQueue = 3 * kBuffer;
+  const Changes changes = {{kStartUs + 2000, 60}, {kStartUs + 12000, 0}, {kStartUs + 40000, 500},
+                           {kStartUs + 50000, 0}, {kSettledUs, 700},     {kSettledUs + 30000, 0}};
+  std::vector<std::pair<int, int>> at;
+  for (const auto& [us, hz] : changes) at.emplace_back(SampleOf(us) - kBuffer + kQueue, hz);
+  SquareWave wave(kRate);
+  SpeakerTimeline timeline(kRate, 1);
+  constexpr int kSamples = 60000;
+  std::vector<float> out(kSamples);
+  const int pieces[] = {160, 480, 512, 300, 97};
+  std::size_t next = 0;
+  for (int written = 0, i = 0; written < kSamples; ++i) {
+    const int count = std::min(written == 0 ? kQueue : pieces[i % 5], kSamples - written);
+    // Asked for once the queue's end, after this piece, is one queue ahead of the playing.
+    const std::uint64_t nowUs = PaceUs(static_cast<std::uint64_t>(written + count - kQueue));
+    while (next < changes.size() && changes[next].first <= nowUs) {
+      timeline.Change(changes[next].first, changes[next].second);
+      ++next;
+    }
+    timeline.Render(wave, out.data() + written, count, nowUs);
+    written += count;
+  }
+  EXPECT_EQ(FirstDifference(out, Expected(at, kSamples)), -1);
 }
 
 // The start-up buffer leaves the pace while a long tone sounds: the tone keeps its length, and
