@@ -2,8 +2,9 @@
 // (snd::Sound) to the sound at the server's sink, and what the game and the server cost while
 // tones play. The bench starts a PulseAudio server of its own (a private runtime folder, a null
 // sink at a desktop's usual 44.1 kHz 16-bit stereo, the modules a desktop's server runs for
-// each new stream) and points SDL at it, the game's window on an X server; the sound is read
-// back from the sink's monitor by parec. Without pulseaudio and parec it says so and skips.
+// each new stream), the game's window on an X server, and plays the speaker into it both ways:
+// through SDL's PulseAudio driver, and straight through libpulse. The sound is read back from
+// the sink's monitor by parec. Without pulseaudio and parec it says so and skips.
 //
 // A sample's time at the sink comes from the monitor's own pace: it delivers the sink's samples
 // in real time, so the earliest arrival of every chunk, less its samples, marks the sink's

@@ -22,7 +22,7 @@ class PulseSpeaker {
   // takes the queue less twice the smallest refill in each of its blocks, and the server and
   // this process wake about once a block, so the smallest refill is kept small: a larger one
   // (3 ms) shortened the sink's blocks and woke the server twice as often.
-  static constexpr std::uint32_t kQueueUs = 9'500;
+  static constexpr std::uint32_t kQueueUs = 10'500;
   static constexpr std::uint32_t kRefillUs = 1'000;
   // The stream plays at the default sink's rate, so the server need not resample; this one
   // until the server says.
