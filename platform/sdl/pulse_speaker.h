@@ -1,7 +1,7 @@
 // The speaker played straight into a PulseAudio server, with the stream's buffer chosen here:
 // SDL's backend asks for a buffer of one callback and lets the server refill it in quarters,
-// which wakes the server some thirteen times a callback. This stream keeps the same latency
-// in a few large refills. The server's own thread asks for samples (the write callback); each
+// which wakes the server some thirteen times a callback. This stream is heard as soon, and
+// refilled in a few large steps. The server's own thread asks for samples (the write callback); each
 // request is a callback of the SpeakerTimeline, so a tone keeps its length exactly. The game's
 // thread calls it; the mainloop's lock is all it shares with the server's thread.
 #pragma once
@@ -38,7 +38,7 @@ class PulseSpeaker {
   bool Connect();
   // Opens the stream, at once ready to play; false when the server refuses it.
   bool OpenStream();
-  // The speaker was set to `hz` (0: off) at `atUs` of `nowUs`'s clock.
+  // The speaker was set to `hz` (0: off) at `atUs` of the clock SetClock gave.
   void Change(std::uint64_t atUs, int hz);
   // No change is waiting and the wave has died away.
   bool Silent();
