@@ -1,8 +1,8 @@
 // The speaker played straight into a PulseAudio server, with the stream's buffer chosen here:
 // SDL's backend asks for a buffer of one callback and lets the server refill it in quarters,
 // which wakes the server some thirteen times a callback. This stream is heard as soon, and
-// refilled in a few large steps. The server's own thread asks for samples (the write callback); each
-// request is a callback of the SpeakerTimeline, so a tone keeps its length exactly. The game's
+// refilled in a few large steps. The server's own thread asks for samples (the write callback);
+// each request is a callback of the SpeakerTimeline, so a tone keeps its length exactly. The game's
 // thread calls it; the mainloop's lock is all it shares with the server's thread.
 #pragma once
 
