@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "bench/own_xvfb.h"
+#include "bench/scratch_game.h"
 #include "bench/rounds.h"
 #include "bench/x_pointer_latency.h"
 #include "platform/host/screen.h"
@@ -178,24 +179,8 @@ void CountLatencies(benchmark::State& state, const std::string& name, const benc
   state.counters[name + "_missed"] = l.missed;
 }
 
-// A fresh copy of the built game directory, so the run leaves the build's files as they were.
-struct Folders {
-  fs::path root;
-  Folders() {
-    std::string pattern = (fs::temp_directory_path() / "kelvo-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root = pattern;
-    fs::copy(KELVO_GAME_DIR, root / "game", fs::copy_options::recursive);
-    fs::create_directories(root / "config");
-  }
-  ~Folders() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-};
-
 int RunGame(const std::function<void(platform::sdl::SdlHost&)>& watch) {
-  Folders folders;
+  const ScratchGame folders(KELVO_GAME_DIR);
   platform::MachineConfig config;
   config.gameDir = (folders.root / "game").string();
   config.configDir = (folders.root / "config").string();

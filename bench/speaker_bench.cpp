@@ -37,6 +37,7 @@
 #include <vector>
 
 #include "bench/own_xvfb.h"
+#include "bench/scratch_game.h"
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window_host.h"
@@ -413,22 +414,6 @@ BENCHMARK(BM_BattleSound)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// A fresh copy of the built game directory, so the run leaves the build's files as they were.
-struct Folders {
-  fs::path root;
-  Folders() {
-    std::string pattern = (fs::temp_directory_path() / "kelvo-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-    root = pattern;
-    fs::copy(KELVO_GAME_DIR, root / "game", fs::copy_options::recursive);
-    fs::create_directories(root / "config");
-  }
-  ~Folders() {
-    std::error_code ignored;
-    fs::remove_all(root, ignored);
-  }
-};
-
 // The game itself on its logo screen, whose tune climbs in 100 ms tones: the game's and the
 // server's cost while it plays, read by a watcher thread.
 void BM_LogoSound(benchmark::State& state) {
@@ -438,7 +423,7 @@ void BM_LogoSound(benchmark::State& state) {
   OwnSoundServer server;
   if (!server.Failed().empty()) return state.SkipWithError(server.Failed().c_str());
   for (auto _ : state) {
-    Folders folders;
+    const ScratchGame folders(KELVO_GAME_DIR);
     platform::MachineConfig config;
     config.gameDir = (folders.root / "game").string();
     config.configDir = (folders.root / "config").string();

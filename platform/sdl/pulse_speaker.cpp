@@ -76,9 +76,9 @@ void PulseSpeaker::OnStreamState(pa_stream* stream, void* self) {
 }
 
 bool PulseSpeaker::OpenStream() {
-  const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, rate_, 1};
+  const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, rate_, 1};
   pa_threaded_mainloop_lock(mainloop_);
-  stream_ = pa_stream_new(context_, "Speaker", &spec, nullptr);
+  stream_ = pa_stream_new(context_, "Speaker", &format, nullptr);
   if (stream_ == nullptr) {
     pa_threaded_mainloop_unlock(mainloop_);
     return false;
@@ -88,9 +88,9 @@ bool PulseSpeaker::OpenStream() {
   // The first request fills the whole queue and the stream plays from it at once.
   pa_buffer_attr attr{};
   attr.maxlength = static_cast<std::uint32_t>(-1);
-  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kQueueUs, &spec));
-  attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(kRefillUs, &spec));
-  attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRefillUs, &spec));
+  attr.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kQueueUs, &format));
+  attr.prebuf = static_cast<std::uint32_t>(pa_usec_to_bytes(kRefillUs, &format));
+  attr.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(kRefillUs, &format));
   attr.fragsize = static_cast<std::uint32_t>(-1);
   // Without PA_STREAM_ADJUST_LATENCY the queue is what is asked for, and the sink takes the
   // rest of it, tlength less twice minreq, in each of its blocks.
