@@ -12,8 +12,7 @@
 struct ScratchGame {
   std::filesystem::path root;
   explicit ScratchGame(const std::filesystem::path& gameDir) {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "kelvo-bench-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "kelvo-bench-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
     root = pattern;
     std::filesystem::copy(gameDir, root / "game", std::filesystem::copy_options::recursive);
