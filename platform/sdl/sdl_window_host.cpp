@@ -41,6 +41,7 @@ SdlHost::SdlHost(SdlOptions options) : options_(std::move(options)) {}
 
 SdlHost::~SdlHost() {
   speaker_.Close();
+  if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
   if (upscaled_ != nullptr) SDL_DestroyTexture(upscaled_);
   if (texture_ != nullptr) SDL_DestroyTexture(texture_);
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
@@ -134,7 +135,10 @@ bool SdlHost::CreateRenderer() {
   renderer_ = SDL_CreateRenderer(window_, -1, 0);
   if (renderer_ == nullptr) return false;
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.name != nullptr) rendererName_ = info.name;
+  if (SDL_GetRendererInfo(renderer_, &info) == 0) {
+    if (info.name != nullptr) rendererName_ = info.name;
+    softwareRenderer_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  }
   return true;
 }
 
@@ -448,21 +452,43 @@ SDL_Texture* SdlHost::Upscaled(const Size& size) {
   return upscaled_;
 }
 
-bool SdlHost::Draw() {
-  RenderFrame(frame_, present_.Presenting(WallUs()));
+SDL_Texture* SdlHost::SharplyScaled(const Size& size) {
+  bool whole = false;
+  if (scaled_ == nullptr || scaledSize_ != size) {
+    if (scaled_ != nullptr) SDL_DestroyTexture(scaled_);
+    scaledSize_ = {};
+    scaled_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                size.w, size.h);
+    if (scaled_ == nullptr) return nullptr;
+    scaledSize_ = size;
+    whole = true;
+  }
+  RowSpan rows = sharp_.Scale(frame_, size.w, size.h);
+  if (whole) rows = {0, size.h};
+  if (rows.end > rows.first) {
+    const SDL_Rect band{0, rows.first, size.w, rows.end - rows.first};
+    SDL_UpdateTexture(scaled_, &band, sharp_.Picture().data() + std::size_t(rows.first) * size.w,
+                      size.w * 4);
+  }
+  return scaled_;
+}
+
+SDL_Texture* SdlHost::FrameTexture() {
   if (texture_ == nullptr || textureWidth_ != frame_.width || textureHeight_ != frame_.height) {
     if (texture_ != nullptr) SDL_DestroyTexture(texture_);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                  frame_.width, frame_.height);
-    if (texture_ == nullptr) {
-      present_.NotDrawn();
-      return false;
-    }
+    if (texture_ == nullptr) return nullptr;
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     textureWidth_ = frame_.width;
     textureHeight_ = frame_.height;
   }
   SDL_UpdateTexture(texture_, nullptr, frame_.rgb.data(), frame_.width * 4);
+  return texture_;
+}
+
+bool SdlHost::Draw() {
+  RenderFrame(frame_, present_.Presenting(WallUs()));
   int outputW = 0, outputH = 0;
   SDL_GetRendererOutputSize(renderer_, &outputW, &outputH);
   const Rect r = FrameRect(PicturePlace(outputW, outputH, options_.scaling), frame_.width,
@@ -472,11 +498,17 @@ bool SdlHost::Draw() {
   // pixels, and that picture smoothly down to the window, so no column of the game's pixels
   // comes out a window pixel wider than the next (which makes stripes of a fine dither).
   const Size upscaled = UpscaledSize(r, frame_.width, frame_.height);
-  SDL_Texture* shown = texture_;
-  if (upscaled != Size{r.w, r.h}) {
-    if (SDL_Texture* whole = Upscaled(upscaled);
+  const bool between = upscaled != Size{r.w, r.h};
+  SDL_Texture* shown = between && softwareRenderer_ ? SharplyScaled({r.w, r.h}) : nullptr;
+  if (shown == nullptr) {
+    shown = FrameTexture();
+    if (shown == nullptr) {
+      present_.NotDrawn();
+      return false;
+    }
+    if (SDL_Texture* whole = between ? Upscaled(upscaled) : nullptr;
         whole != nullptr && SDL_SetRenderTarget(renderer_, whole) == 0) {
-      SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+      SDL_RenderCopy(renderer_, shown, nullptr, nullptr);
       SDL_SetRenderTarget(renderer_, nullptr);
       shown = whole;
     }

@@ -20,6 +20,7 @@
 #include "platform/host/present_pacer.h"
 #include "platform/host/rendered_frame.h"
 #include "platform/sdl/letterbox.h"
+#include "platform/sdl/sharp_scaler.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_speaker.h"
 
@@ -100,9 +101,14 @@ class SdlHost final : public Host, private PacedHost {
   // Draws the frame into the renderer's output, scaled as the options say; false when it
   // cannot.
   bool Draw();
+  // The frame as it is, in a texture of its size; null when SDL gives none.
+  SDL_Texture* FrameTexture();
   // The frame drawn at whole multiples, before the smooth step down; null without render
   // targets.
   SDL_Texture* Upscaled(const Size& size);
+  // The frame scaled sharp to `size` on the processor, for a software renderer, whose own
+  // smoothing costs several times more; null when SDL gives no texture.
+  SDL_Texture* SharplyScaled(const Size& size);
   void ReadRefreshRate();
   // SDL's time stamp of an event in microseconds: its milliseconds wrap after 49 days.
   static std::uint64_t EventUs(Uint32 timestampMs);
@@ -119,6 +125,10 @@ class SdlHost final : public Host, private PacedHost {
   SDL_Texture* texture_ = nullptr;
   SDL_Texture* upscaled_ = nullptr;
   Size upscaledSize_;
+  bool softwareRenderer_ = false;
+  SharpScaler sharp_;
+  SDL_Texture* scaled_ = nullptr;
+  Size scaledSize_;
   int windowedWidth_ = 0, windowedHeight_ = 0;  // the size out of fullscreen
   const char* rendererName_ = "";
   int textureWidth_ = 0, textureHeight_ = 0;
