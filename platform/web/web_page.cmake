@@ -112,3 +112,16 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kelvo.html
   DEPENDS ${web_tools}/one_file.js ${page_outputs} kelvo-page ${page_dir}/kelvo.js
   VERBATIM)
 add_custom_target(one_file_page ALL DEPENDS ${CMAKE_BINARY_DIR}/kelvo.html)
+
+# The page benchmark's second yardstick: a WebAssembly page that waits for each clock step
+# through Asyncify as the game's page does and does nothing else, built beside the page.
+set(reference_dir ${CMAKE_BINARY_DIR}/reference_pages)
+add_executable(asyncify-wait ${web_tools}/reference_pages/asyncify_wait.cpp)
+set_target_properties(asyncify-wait PROPERTIES OUTPUT_NAME asyncify_wait SUFFIX .js
+                                               RUNTIME_OUTPUT_DIRECTORY ${reference_dir})
+target_link_options(asyncify-wait PRIVATE
+  -sASYNCIFY -sMODULARIZE -sEXPORT_NAME=createAsyncifyWait -sENVIRONMENT=web)
+add_custom_command(TARGET asyncify-wait POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy ${web_tools}/reference_pages/asyncify_wait.html
+          ${reference_dir}/asyncify_wait.html
+  VERBATIM)

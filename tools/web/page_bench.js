@@ -1,7 +1,9 @@
 // What the game's page costs the browser while the game waits, in the system's headless
-// Chromium, side by side with two pages of reference in the same browser: a blank page, and a
-// page that only wakes at the game's clock steps (18.2 a second) and does nothing. Each round
-// opens the blank page, the timer page and the game in its menu in turn, each in a tab of its
+// Chromium, side by side with three pages of reference in the same browser: a blank page, a
+// page that only wakes at the game's clock steps (18.2 a second) and does nothing, and a
+// WebAssembly page that waits for the same steps through Asyncify from a stack as deep as the
+// game's (built beside the page, in build-web/reference_pages). Each round opens the blank
+// page, the timer page, the Asyncify page and the game in its menu in turn, each in a tab of its
 // own once the one before is closed, and measures the CPU of all the browser's processes (all
 // their threads, from the scheduler's own count) over a span of seconds, with their wake-ups;
 // the rounds give the minimum, median and maximum of each and of the game's ratio to the timer
@@ -20,6 +22,7 @@ const pageDir = path.resolve(process.argv[2] || "build-web/page");
 const seconds = Number(process.argv[3] || 10);
 const rounds = Number(process.argv[4] || 5);
 const referencePages = path.join(__dirname, "reference_pages");
+const builtReferences = path.join(pageDir, "..", "reference_pages");
 // Each page is measured this long after it opened (for the game: after its edition was chosen;
 // it reaches its menu at 13 s): for half a minute after a page loads, the browser's own
 // renderers keep busy with work of their own (compiling and caching, its built-in pages), and
@@ -146,9 +149,12 @@ async function pointerToCanvas(page) {
 (async () => {
   const server = await driver.serve(pageDir);
   const references = await driver.serve(referencePages);
+  const asyncify = fs.existsSync(path.join(builtReferences, "asyncify_wait.js"))
+    ? await driver.serve(builtReferences) : null;
+  if (!asyncify) console.log(`(no ${builtReferences}/asyncify_wait.js: ./dev web builds it)`);
   const browser = driver.launch();
   try {
-    const figures = { blank: [], timer: [], menu: [], ratio: [] };
+    const figures = { blank: [], timer: [], asyncify: [], menu: [], ratio: [], asyncifyRatio: [] };
     let page = null;
     // Each page in a tab of its own, the one before closed, so that no renderer of an earlier
     // page is counted.
@@ -168,6 +174,13 @@ async function pointerToCanvas(page) {
       figures.timer.push(await measure(browser, "timer page, 18.2 wakes a second"));
       const rate = (await page.evaluate("timerSteps()") - steps) / seconds;
       if (rate < 17 || rate > 19.5) console.log(`  (the timer page woke ${rate.toFixed(1)} a second)`);
+      if (asyncify) {
+        await open(asyncify.url + "asyncify_wait.html");
+        await driver.sleep(SETTLE_MS);
+        figures.asyncify.push(await measure(browser, "Asyncify page, 18.2 waits a second"));
+        figures.asyncifyRatio.push(figures.asyncify[figures.asyncify.length - 1] /
+                                   figures.timer[figures.timer.length - 1]);
+      }
       await open(null);
       await driver.startGame(page, server.url, "kelvo");
       await driver.sleep(SETTLE_MS);
@@ -178,6 +191,10 @@ async function pointerToCanvas(page) {
     console.log(`over ${rounds} rounds of ${seconds} s, min / median / max:`);
     console.log(`  blank page:           ${spread(figures.blank, 2, " %")}`);
     console.log(`  timer page:           ${spread(figures.timer, 2, " %")}`);
+    if (asyncify) {
+      console.log(`  Asyncify page:        ${spread(figures.asyncify, 2, " %")}`);
+      console.log(`  Asyncify / timer:     ${spread(figures.asyncifyRatio, 2, "x")}`);
+    }
     console.log(`  the game in its menu: ${spread(figures.menu, 2, " %")}`);
     console.log(`  menu / timer page:    ${spread(figures.ratio, 2, "x")}`);
     await pointerToCanvas(page);
@@ -188,6 +205,7 @@ async function pointerToCanvas(page) {
     await browser.close();
     await server.close();
     await references.close();
+    if (asyncify) await asyncify.close();
   }
 })().catch((error) => {
   console.error(error);
