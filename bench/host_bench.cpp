@@ -1,8 +1,8 @@
 // What the SDL host costs under SDL's dummy drivers: presenting a frame, the CPU a waiting
 // game burns while it polls the keyboard, and how soon an input event reaches the keyboard
 // buffer and the next presented frame.
-#include <benchmark/benchmark.h>
 #include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
@@ -11,7 +11,9 @@
 #include <ctime>
 #include <functional>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/console.h"
 #include "platform/graphics.h"
@@ -30,9 +32,8 @@ void RunOnDummySdl(const std::function<void(platform::sdl::SdlHost&)>& body) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   platform::MachineConfig config;
   config.heapBytes = 4096;
-  platform::RunOnSdl({}, config, [&] {
-    body(dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost()));
-  });
+  platform::RunOnSdl({}, config,
+                     [&] { body(dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost())); });
 }
 
 double CpuSeconds(clockid_t clock) {
@@ -43,31 +44,94 @@ double CpuSeconds(clockid_t clock) {
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// A full frame each time: the text screen, or a busy graphics screen.
+// The windows a player has: the screen's own size, twice it, and a 1920×1080 fullscreen's
+// 1440×1080 (2.25 times, between whole multiples: the sharp scaling's smoothing step).
+constexpr struct { int w, h; } kWindows[] = {{640, 480}, {1280, 960}, {1440, 1080}};
+
+void Label(benchmark::State& state, bool graphics) {
+  const auto& window = kWindows[state.range(1)];
+  state.SetLabel(std::string(graphics ? "graphics 640x480" : "text 640x400") + " in " +
+                 std::to_string(window.w) + "x" + std::to_string(window.h));
+}
+
+// Every row of the screen changes each time, between two busy screens: the text screen full of
+// writing in changing colours, or a graphics screen of stripes.
 void BM_PresentFrame(benchmark::State& state) {
   const bool graphics = state.range(0) != 0;
-  RunOnDummySdl([&](platform::sdl::SdlHost& host) {
+  platform::SdlOptions options;
+  options.windowWidth = kWindows[state.range(1)].w;
+  options.windowHeight = kWindows[state.range(1)].h;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  platform::MachineConfig config;
+  config.heapBytes = 4096;
+  platform::RunOnSdl(options, config, [&] {
+    auto& host = dynamic_cast<platform::sdl::SdlHost&>(platform::CurrentHost());
     platform::Display& display = platform::CurrentDisplay();
-    if (graphics) {
-      display.graphics = true;
-      for (std::size_t i = 0; i < display.pixels.size(); ++i) {
-        display.pixels[i] = static_cast<std::uint8_t>((i / 8 + i / 2560) % 16);
+    display.graphics = graphics;
+    for (int shown = 0; auto _ : state) {
+      ++shown;
+      if (graphics) {
+        for (std::size_t i = 0; i < display.pixels.size(); ++i)
+          display.pixels[i] = static_cast<std::uint8_t>((i / 8 + i / 2560 + shown) % 16);
+      } else {
+        for (int row = 1; row <= platform::kTextRows; ++row) {
+          con::TextColor((row + shown) % 15 + 1);
+          con::GotoXY(1, row);
+          con::Write("Opravdu chcete odinstalovat hru \"Kelvo\"? (A/N) 0123456789 abcdefghij");
+        }
       }
-    } else {
-      for (int row = 1; row <= platform::kTextRows; ++row) {
-        con::TextColor(row % 16);
-        con::GotoXY(1, row);
-        con::Write("Opravdu chcete odinstalovat hru \"Kelvo\"? (A/N) 0123456789 abcdefghij");
-      }
-    }
-    for (auto _ : state) {
       platform::Touch();
       host.Present();
     }
   });
-  state.SetLabel(graphics ? "graphics 640x480" : "text 640x400");
+  Label(state, graphics);
 }
-BENCHMARK(BM_PresentFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PresentFrame)->ArgsProduct({{0, 1}, {0, 1, 2}})->Unit(benchmark::kMicrosecond);
+
+// The reference for the window between whole multiples: the same frames presented the way SDL
+// itself smooths, on the same software renderer: drawn at the next whole multiple into a render
+// target with nearest-neighbour, then that target bilinearly into the window.
+void BM_SdlSmoothedPresent(benchmark::State& state) {
+  const bool graphics = state.range(0) != 0;
+  const auto& window = kWindows[state.range(1)];
+  const int frameH = graphics ? 480 : 400;
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_Window* sdlWindow = SDL_CreateWindow("bench", 0, 0, window.w, window.h, 0);
+  SDL_Renderer* renderer = SDL_CreateRenderer(sdlWindow, -1, SDL_RENDERER_SOFTWARE);
+  SDL_Texture* frame =
+      SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING, 640, frameH);
+  const int across = (window.w + 639) / 640, down = (window.h + frameH - 1) / frameH;
+  SDL_Texture* whole = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
+                                         640 * across, frameH * down);
+  SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
+  SDL_SetTextureScaleMode(whole, SDL_ScaleModeLinear);
+  std::vector<std::uint32_t> rgb(std::size_t(640) * frameH);
+  for (int shown = 0; auto _ : state) {
+    ++shown;
+    for (std::size_t i = 0; i < rgb.size(); ++i)
+      rgb[i] = 0x55AA55u * static_cast<std::uint32_t>((i / 8 + i / 2560 + shown) % 3);
+    SDL_UpdateTexture(frame, nullptr, rgb.data(), 640 * 4);
+    SDL_SetRenderTarget(renderer, whole);
+    SDL_RenderCopy(renderer, frame, nullptr, nullptr);
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, whole, nullptr, nullptr);
+    SDL_RenderPresent(renderer);
+  }
+  SDL_DestroyTexture(whole);
+  SDL_DestroyTexture(frame);
+  SDL_DestroyRenderer(renderer);
+  SDL_DestroyWindow(sdlWindow);
+  SDL_Quit();
+  Label(state, graphics);
+}
+BENCHMARK(BM_SdlSmoothedPresent)
+    ->Args({0, 1})
+    ->Args({0, 2})
+    ->Args({1, 2})
+    ->Unit(benchmark::kMicrosecond);
 
 // The game waiting in a menu: nothing but kbd::KeyPressed in a loop for a second. The
 // counters give the CPU time used per second of wall time, for the whole process (with SDL's

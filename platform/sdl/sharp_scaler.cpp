@@ -64,15 +64,15 @@ bool SharpScaler::Prepare(const Frame& frame, int width, int height) {
 RowSpan SharpScaler::Scale(const Frame& frame, int width, int height) {
   const bool fresh = Prepare(frame, width, height);
   const auto rowWidth = static_cast<std::size_t>(frame.width);
+  if (fresh) previous_ = frame.rgb;
   changed_.assign(static_cast<std::size_t>(frame.height), fresh);
-  if (!fresh) {
-    for (std::size_t row = 0; row < changed_.size(); ++row)
-      changed_[row] =
-          !std::equal(frame.rgb.begin() + static_cast<std::ptrdiff_t>(row * rowWidth),
-                      frame.rgb.begin() + static_cast<std::ptrdiff_t>((row + 1) * rowWidth),
-                      previous_.begin() + static_cast<std::ptrdiff_t>(row * rowWidth));
+  for (std::size_t row = 0; !fresh && row < changed_.size(); ++row) {
+    const auto from = frame.rgb.begin() + static_cast<std::ptrdiff_t>(row * rowWidth);
+    const auto kept = previous_.begin() + static_cast<std::ptrdiff_t>(row * rowWidth);
+    if (std::equal(from, from + static_cast<std::ptrdiff_t>(rowWidth), kept)) continue;
+    changed_[row] = true;
+    std::copy_n(from, rowWidth, kept);
   }
-  previous_ = frame.rgb;
   RowSpan span{height, 0};
   for (int y = 0; y < height; ++y) {
     const SharpTap& row = down_[static_cast<std::size_t>(y)];
