@@ -677,6 +677,10 @@ BENCHMARK(BM_BattleSound)
 // server's cost while it plays, read by a watcher thread.
 void BM_LogoSound(benchmark::State& state) {
   const int way = static_cast<int>(state.range(0));
+  // Without its files the game plays no logo tune, and the figures would be of a silent game.
+  std::error_code error;
+  if (fs::is_empty(KELVO_GAME_DIR, error) || error)
+    return state.SkipWithError("the game's files are not built (cmake --build build)");
   const OwnXvfb xvfb;
   UseOwnServer(way);
   OwnSoundServer server;
