@@ -9,6 +9,10 @@
 // A sample's time at the sink comes from the monitor's own pace: it delivers the sink's samples
 // in real time, so the earliest arrival of every chunk, less its samples, marks the sink's
 // sample clock on the bench's.
+//
+// A battle's sound is checked tone by tone against what the game switched: how late each tone
+// is heard, how long it sounds and whether it breaks off inside (what a stream running dry
+// sounds like), and the server's own log says when the speaker's stream ran dry.
 #include <SDL2/SDL.h>
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -18,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -26,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <mutex>
 #include <optional>
@@ -34,6 +40,7 @@
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "bench/own_xvfb.h"
@@ -41,6 +48,7 @@
 #include "platform/machine.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_window_host.h"
+#include "platform/sdl/square_wave.h"
 #include "platform/sound.h"
 #include "shell/main_line.h"
 
@@ -53,8 +61,16 @@ constexpr int kSinkRate = 44100;
 constexpr int kSinkChannels = 2;
 // Of 16-bit full scale: the game's tone is 12 % of it, its first fading-in samples far less.
 constexpr int kHeardLevel = 300;
+// Half a tone's full level: a tone's fades cross it at their middles, so the time between the
+// crossings is the time between the switches, whatever the fades' length.
+constexpr int kHalfLevel = static_cast<int>(platform::sdl::SquareWave::kAmplitude * 32767 / 2);
+// A silence this long inside a tone is a gap: far longer than a square wave's edge.
+constexpr double kGapSeconds = 0.001;
+// A tone is off by more than these from the run's median latency or from its switched length.
+constexpr double kLatencyOffMs = 3;
+constexpr double kLengthOffMs = 1.5;
 constexpr int kRounds = 25;
-constexpr auto kTonesFor = std::chrono::seconds(10);
+constexpr int kBattleSeconds = 10;
 // When the game's own logo screen plays its tune, from the game's start.
 constexpr auto kLogoFrom = std::chrono::milliseconds(700);
 constexpr auto kLogoFor = std::chrono::seconds(3);
@@ -106,7 +122,12 @@ class OwnSoundServer {
     }
     dir_ = pattern;
     socket_ = dir_ / "native";
+    log_ = dir_ / "server.log";
+    // At debug level the server logs each time a playback stream runs dry, with its seconds
+    // since it started.
+    started_ = Seconds(Clock::now());
     pid_ = Spawn({"pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--use-pid-file=no",
+                  "--log-level=debug", "--log-target=file:" + log_.string(), "--log-time=1",
                   "--load=module-native-protocol-unix auth-anonymous=1 socket=" + socket_.string(),
                   "--load=module-null-sink sink_name=kelvo_bench format=s16le rate=" +
                       std::to_string(kSinkRate) + " channels=" + std::to_string(kSinkChannels),
@@ -138,30 +159,66 @@ class OwnSoundServer {
   const std::string& Failed() const { return failed_; }
   pid_t Pid() const { return pid_; }
   std::string Server() const { return "unix:" + socket_.string(); }
+  // The bench's time the server started: the time its log counts from.
+  double Started() const { return started_; }
+
+  // Where the server's log has come to: a mark for UnderrunsLogged.
+  std::uintmax_t LogMark() const {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(log_, error);
+    return error ? 0 : size;
+  }
+
+  // The times a playback stream ran dry between two marks, each line also on standard error: the
+  // server logs "Implicit underrun of 'NAME'" (or "Actual", when the client asked) once as a
+  // stream's queue empties, and not again until it has been refilled. Its drains say "drain" in
+  // that place.
+  int UnderrunsLogged(std::uintmax_t from, std::uintmax_t to) const {
+    std::ifstream log(log_, std::ios::binary);
+    log.seekg(static_cast<std::streamoff>(from));
+    std::string span(static_cast<std::size_t>(to - from), '\0');
+    log.read(span.data(), static_cast<std::streamsize>(span.size()));
+    span.resize(static_cast<std::size_t>(log.gcount()));
+    std::istringstream lines(span);
+    int underruns = 0;
+    for (std::string line; std::getline(lines, line);)
+      if (line.find(" underrun of '") != std::string::npos) {
+        ++underruns;
+        std::fprintf(stderr, "The server: %s\n", line.c_str());
+      }
+    return underruns;
+  }
 
  private:
   fs::path dir_;
   fs::path socket_;
+  fs::path log_;
   pid_t pid_ = -1;
+  double started_ = 0;
   std::string failed_;
 };
 
-// The sink's monitor, read by parec on a thread of the bench's: every sample with the bench's
-// time it was at the sink.
+// The sink's monitor, read by parec on a thread of the bench's: every frame's level with the
+// bench's time it was at the sink. Two bytes a frame: ten minutes take 53 MB.
 class MonitorRecorder {
  public:
-  explicit MonitorRecorder(const OwnSoundServer& server) {
-    pid_ = Spawn({"parec", "--server=" + server.Server(), "--device=kelvo_bench.monitor",
-                  "--format=s16le", "--rate=" + std::to_string(kSinkRate),
-                  "--channels=" + std::to_string(kSinkChannels), "--latency-msec=2", "--raw"},
-                 {}, &fd_);
-    if (pid_ > 0) reader_ = std::thread([this] { Read(); });
+  // `seconds`: about how long it will record, so that the levels are never copied to grow.
+  // `latencyMs`: how often parec is sent the monitor's samples; below the sink's block it makes
+  // the sink play in smaller blocks, and the server and the speaker's stream wake more often.
+  explicit MonitorRecorder(const OwnSoundServer& server, int seconds = 60, int latencyMs = 2) {
+    levels_.reserve(static_cast<std::size_t>(seconds) * kSinkRate);
+    pid_ = Spawn(
+        {"parec", "--server=" + server.Server(), "--device=kelvo_bench.monitor", "--format=s16le",
+         "--rate=" + std::to_string(kSinkRate), "--channels=" + std::to_string(kSinkChannels),
+         "--latency-msec=" + std::to_string(latencyMs), "--raw"},
+        {}, &fd_);
+    if (pid_ > 0)
+      reader_ = std::thread([this] {
+        readerId_.store(gettid());
+        Read();
+      });
   }
-  ~MonitorRecorder() {
-    Stop(pid_);
-    if (reader_.joinable()) reader_.join();
-    if (fd_ >= 0) close(fd_);
-  }
+  ~MonitorRecorder() { Finish(); }
   MonitorRecorder(const MonitorRecorder&) = delete;
   MonitorRecorder& operator=(const MonitorRecorder&) = delete;
 
@@ -191,6 +248,47 @@ class MonitorRecorder {
     return std::nullopt;
   }
 
+  // Stops recording; from then on the levels and their times hold still.
+  void Finish() {
+    Stop(pid_);
+    pid_ = -1;
+    if (reader_.joinable()) reader_.join();
+    if (fd_ >= 0) close(fd_);
+    fd_ = -1;
+  }
+
+  // The frames between the two calls are timed by their own seconds only: the sink plays ahead
+  // of its clock by up to a block, and its blocks change as streams come and go.
+  void TimeFromNow() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    timedFrom_ = levels_.size() / kSinkRate + 1;
+  }
+  void TimeUntilNow() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    timedUntil_ = std::max(timedFrom_, levels_.size() / kSinkRate - 1);
+  }
+
+  // After Finish: each frame's loudest channel.
+  const std::vector<std::uint16_t>& Levels() const { return levels_; }
+
+  // The thread reading parec, once Started: the bench's, not the game's, in the costs.
+  std::string Reader() const { return std::to_string(readerId_.load()); }
+
+  // After Finish: the bench's time of `frame`. The null sink keeps its own time by its blocks,
+  // and its samples run off the bench's clock by as much as 0.4 ms a second, so each second of
+  // frames is marked by its own earliest arrivals, and a frame's time lies on the line between
+  // the marks of the seconds around it.
+  double TimeOf(double frame) const { return frame / kSinkRate + Offset(frame); }
+
+  // After Finish, once anything was recorded: the first frame at or after the bench's time
+  // `t`, within the recording.
+  std::size_t FrameAt(double t) const {
+    double frame = (t - secondZeros_.back()) * kSinkRate;
+    for (int i = 0; i < 3; ++i) frame = (t - Offset(frame)) * kSinkRate;
+    return static_cast<std::size_t>(
+        std::clamp(std::ceil(frame), 0.0, static_cast<double>(levels_.size())));
+  }
+
  private:
   std::size_t Frames() {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -213,9 +311,13 @@ class MonitorRecorder {
         int level = 0;
         for (int c = 0; c < kSinkChannels; ++c)
           level = std::max(level, std::abs(static_cast<int>(chunk[f * kSinkChannels + c])));
-        levels_.push_back(level);
+        levels_.push_back(static_cast<std::uint16_t>(level));
       }
-      zero_ = std::min(zero_, arrived - static_cast<double>(levels_.size()) / kSinkRate);
+      const double zero = arrived - static_cast<double>(levels_.size()) / kSinkRate;
+      zero_ = std::min(zero_, zero);
+      const std::size_t second = (levels_.size() - 1) / kSinkRate;
+      if (secondZeros_.size() <= second) secondZeros_.resize(second + 1, zero);
+      secondZeros_[second] = std::min(secondZeros_[second], zero);
       carry = bytes - frames * frameBytes;
       std::copy_n(reinterpret_cast<char*>(chunk.data()) + frames * frameBytes, carry,
                   reinterpret_cast<char*>(chunk.data()));
@@ -225,9 +327,24 @@ class MonitorRecorder {
   pid_t pid_ = -1;
   int fd_ = -1;
   std::thread reader_;
+  std::atomic<pid_t> readerId_{0};
   std::mutex mutex_;
-  std::vector<int> levels_;                           // each frame's loudest channel
+  std::vector<std::uint16_t> levels_;                 // each frame's loudest channel
   double zero_ = std::numeric_limits<double>::max();  // the bench's time of the first frame
+  std::vector<double> secondZeros_;  // the same, by the earliest arrivals of each second
+  std::size_t timedFrom_ = 0;        // the first and the last second whose marks TimeOf takes
+  std::size_t timedUntil_ = std::numeric_limits<std::size_t>::max();
+
+  // The time of frame 0 by the marks of the seconds around `frame`, each at its second's middle.
+  double Offset(double frame) const {
+    const std::size_t last = std::min(timedUntil_, secondZeros_.size() - 1);
+    const double at = std::clamp(frame / kSinkRate - 0.5, static_cast<double>(timedFrom_),
+                                 static_cast<double>(last));
+    const auto before = static_cast<std::size_t>(at);
+    const std::size_t after = std::min(before + 1, last);
+    const double within = at - static_cast<double>(before);
+    return secondZeros_[before] * (1 - within) + secondZeros_[after] * within;
+  }
 };
 
 // Nanoseconds on a CPU and context switches of the threads of process `pid`, but `skip`.
@@ -372,41 +489,183 @@ BENCHMARK(BM_SwitchToSink)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 
-// A battle's sound for ten seconds: a shot (60 Hz for 10 ms) every few tenths of a second, and
-// every third one a tank's fall (30 Hz, then 20 Hz, 70 ms each), the game's thread otherwise
-// waiting on its clock; the game's and the server's CPU and wake-ups meanwhile.
+// A tone as the game played it: its switches on and off on the bench's clock, and how long its
+// steps were meant to last (the game's delays may run over on a busy machine).
+struct PlayedTone {
+  double On = 0;
+  double Off = 0;
+  double ProgrammedMs = 0;
+};
+
+// Plays `steps` (frequency, milliseconds) as one sound, then switches the speaker off.
+PlayedTone Play(std::initializer_list<std::pair<int, std::uint32_t>> steps) {
+  PlayedTone tone;
+  tone.On = Seconds(Clock::now());
+  for (const auto& [hz, ms] : steps) {
+    snd::Sound(hz);
+    snd::Delay(ms);
+    tone.ProgrammedMs += ms;
+  }
+  tone.Off = Seconds(Clock::now());
+  snd::NoSound();
+  return tone;
+}
+
+// `next` switched on the moment `tone` switched off: the sink plays them as one sound.
+PlayedTone Joined(const PlayedTone& tone, const PlayedTone& next) {
+  return {tone.On, next.Off, tone.ProgrammedMs + next.ProgrammedMs};
+}
+
+// What the sink played of a tone.
+struct HeardTone {
+  bool Heard = false;
+  double LatencyMs = 0;  // switch to the first sounding sample
+  double LengthMs = 0;   // between the middles of its fades in and out
+  int Gaps = 0;          // silences of kGapSeconds and more between its first and last sound
+};
+
+// The sound at the sink from `tone`'s switch until `until` (the next tone's switch, before
+// which the next tone cannot sound): a square wave this low holds its full level for whole
+// half periods and only crosses zero at its edges, so every silent sample between the first
+// and the last sounding one is a hole in the stream.
+HeardTone Hear(const MonitorRecorder& monitor, const PlayedTone& tone, double until) {
+  const std::vector<std::uint16_t>& levels = monitor.Levels();
+  const std::size_t from = monitor.FrameAt(tone.On), to = monitor.FrameAt(until);
+  const auto sounds = [&](std::size_t i) { return levels[i] >= kHeardLevel; };
+  std::size_t first = from;
+  while (first < to && !sounds(first)) ++first;
+  HeardTone heard;
+  if (first == to) return heard;
+  std::size_t last = to - 1;
+  while (!sounds(last)) --last;
+  heard.Heard = true;
+  heard.LatencyMs = (monitor.TimeOf(static_cast<double>(first)) - tone.On) * 1000;
+  std::size_t silent = 0;
+  for (std::size_t i = first; i <= last; ++i) {
+    silent = sounds(i) ? 0 : silent + 1;
+    if (static_cast<double>(silent) == std::ceil(kGapSeconds * kSinkRate)) ++heard.Gaps;
+  }
+  std::size_t rise = first, fall = last;
+  while (rise < last && levels[rise] < kHalfLevel) ++rise;
+  while (fall > rise && levels[fall] < kHalfLevel) --fall;
+  heard.LengthMs = static_cast<double>(fall - rise) * 1000 / kSinkRate;
+  return heard;
+}
+
+// Each tone heard against what the game switched: how many are off (never heard, heard more
+// than kLatencyOffMs from the run's median latency, sounding more than kLengthOffMs longer or
+// shorter than switched, or broken by a gap), each of those on standard error with its time
+// from `origin`, and the spread of the latencies and lengths.
+void ReportTones(benchmark::State& state, const std::vector<PlayedTone>& played,
+                 const MonitorRecorder& monitor, double origin) {
+  std::vector<HeardTone> heard;
+  std::vector<double> latencies;
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const double until =
+        i + 1 < played.size() ? played[i + 1].On : std::numeric_limits<double>::max();
+    heard.push_back(Hear(monitor, played[i], until));
+    if (heard.back().Heard) latencies.push_back(heard.back().LatencyMs);
+  }
+  std::sort(latencies.begin(), latencies.end());
+  const double median = latencies.empty() ? 0 : latencies[latencies.size() / 2];
+  int off = 0, gaps = 0;
+  double lengthError = 0, overran = 0;
+  for (std::size_t i = 0; i < played.size(); ++i) {
+    const double switchedMs = (played[i].Off - played[i].On) * 1000;
+    overran = std::max(overran, switchedMs - played[i].ProgrammedMs);
+    const HeardTone& tone = heard[i];
+    gaps += tone.Gaps;
+    const double error = std::fabs(tone.LengthMs - switchedMs);
+    if (tone.Heard) lengthError = std::max(lengthError, error);
+    if (tone.Heard && std::fabs(tone.LatencyMs - median) <= kLatencyOffMs &&
+        error <= kLengthOffMs && tone.Gaps == 0)
+      continue;
+    ++off;
+    std::fprintf(stderr, "Tone %zu at %.3f s, switched %.2f ms: ", i, played[i].On - origin,
+                 switchedMs);
+    if (tone.Heard) {
+      std::fprintf(stderr, "heard after %.2f ms for %.2f ms, %d gaps\n", tone.LatencyMs,
+                   tone.LengthMs, tone.Gaps);
+    } else {
+      std::fprintf(stderr, "never heard\n");
+    }
+  }
+  state.counters["tones"] = static_cast<double>(played.size());
+  state.counters["tones_off"] = off;
+  state.counters["tones_unheard"] = static_cast<double>(played.size() - latencies.size());
+  state.counters["gaps"] = gaps;
+  state.counters["latency_min_ms"] = latencies.empty() ? 0 : latencies.front();
+  state.counters["latency_median_ms"] = median;
+  state.counters["latency_max_ms"] = latencies.empty() ? 0 : latencies.back();
+  state.counters["length_error_max_ms"] = lengthError;
+  // How far the game's own delays ran over the tones' programme: the lengths are held to the
+  // switches, which is what the speaker is given.
+  state.counters["switch_overrun_max_ms"] = overran;
+}
+
+// How long the battle plays: KELVO_SOUND_SECONDS when set (600 for a ten-minute battle), else
+// kBattleSeconds; none when it is set to anything but a whole number of seconds up to a day.
+std::optional<int> BattleSeconds() {
+  const char* text = std::getenv("KELVO_SOUND_SECONDS");
+  if (text == nullptr) return kBattleSeconds;
+  char* end = nullptr;
+  errno = 0;
+  const long seconds = std::strtol(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || seconds < 1 || seconds > 86400)
+    return std::nullopt;
+  return static_cast<int>(seconds);
+}
+
+// A battle's sound, ten seconds unless BattleSeconds says otherwise: a shot (60 Hz for 10 ms)
+// every few tenths of a second, and every third one followed at once by a tank's fall (30 Hz,
+// then 20 Hz, 70 ms each), the game's thread otherwise waiting on its clock. The game's and
+// the server's CPU and wake-ups meanwhile (the server's include feeding the monitor), each
+// tone as the sink played it, and the speaker's stream running dry as the server saw it.
 void BM_BattleSound(benchmark::State& state) {
   const int way = static_cast<int>(state.range(0));
+  const std::optional<int> seconds = BattleSeconds();
+  if (!seconds)
+    return state.SkipWithError("KELVO_SOUND_SECONDS is not a whole number of seconds up to 86400");
   const OwnXvfb xvfb;
   UseOwnServer(way);
   OwnSoundServer server;
   if (!server.Failed().empty()) return state.SkipWithError(server.Failed().c_str());
+  // The monitor in blocks longer than the speaker's, so that the sink plays as for the game
+  // alone.
+  MonitorRecorder monitor(server, *seconds + 5, 20);
+  if (!monitor.Started()) return state.SkipWithError("parec delivers nothing from the monitor");
+  std::vector<PlayedTone> played;
+  std::uintmax_t logFrom = 0, logTo = 0;
+  bool audio = false;
   for (auto _ : state) {
     RunOnHost([&](platform::sdl::SdlHost& host) {
+      audio = host.HasAudio();
       std::mt19937 random(3);
-      snd::Sound(60);
-      snd::Delay(10);
-      snd::NoSound();
+      // The stream's opening out of the measured span.
+      Play({{60, 10}});
       snd::Delay(500);
-      const CostMeter meter(server, "");
-      const Clock::time_point until = Clock::now() + kTonesFor;
+      monitor.TimeFromNow();
+      const CostMeter meter(server, monitor.Reader());
+      logFrom = server.LogMark();
+      const Clock::time_point until = Clock::now() + std::chrono::seconds(*seconds);
       for (int shot = 0; Clock::now() < until; ++shot) {
-        snd::Sound(60);
-        snd::Delay(10);
-        snd::NoSound();
-        if (shot % 3 == 2) {
-          snd::Sound(30);
-          snd::Delay(70);
-          snd::Sound(20);
-          snd::Delay(70);
-          snd::NoSound();
-        }
+        PlayedTone tone = Play({{60, 10}});
+        if (shot % 3 == 2) tone = Joined(tone, Play({{30, 70}, {20, 70}}));
+        played.push_back(tone);
         snd::Delay(150 + static_cast<std::uint32_t>(random() % 300));
       }
       meter.Report(state);
-      state.SetLabel(!host.HasAudio() ? "no audio device" : kWayNames[way]);
+      // The last tone on its way to the sink, and a whole second to time it by.
+      snd::Delay(1500);
+      monitor.TimeUntilNow();
+      logTo = server.LogMark();
     });
   }
+  monitor.Finish();
+  if (!audio) return state.SkipWithError("no audio device");
+  ReportTones(state, played, monitor, server.Started());
+  state.counters["underruns"] = server.UnderrunsLogged(logFrom, logTo);
+  state.SetLabel(kWayNames[way]);
 }
 BENCHMARK(BM_BattleSound)
     ->Arg(kThroughSdl)
@@ -418,6 +677,10 @@ BENCHMARK(BM_BattleSound)
 // server's cost while it plays, read by a watcher thread.
 void BM_LogoSound(benchmark::State& state) {
   const int way = static_cast<int>(state.range(0));
+  // Without its files the game plays no logo tune, and the figures would be of a silent game.
+  std::error_code error;
+  if (fs::is_empty(KELVO_GAME_DIR, error) || error)
+    return state.SkipWithError("the game's files are not built (cmake --build build)");
   const OwnXvfb xvfb;
   UseOwnServer(way);
   OwnSoundServer server;
