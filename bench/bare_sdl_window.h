@@ -19,8 +19,8 @@ namespace bench {
 enum class SdlWait {
   // SDL_WaitEventTimeout in its whole milliseconds, then SDL's pump and its events taken.
   kWaitEventTimeout,
-  // ppoll on the X connection's file to the exact deadline, once nothing is queued and the
-  // requests are flushed; SDL's pump only when events came.
+  // ppoll on the X connection's file to the exact deadline, once the requests are flushed and
+  // nothing is queued; SDL's pump only when events came.
   kXConnection,
 };
 
@@ -96,11 +96,12 @@ class BareSdlWindow {
   void WaitOnX(Clock::time_point until) {
     const int fd = ConnectionNumber(x_);
     for (Clock::time_point now = Clock::now(); now < until; now = Clock::now()) {
+      // Xlib's flush also reads what the server sent, so the queues are looked at after it.
+      XFlush(x_);
       if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || XEventsQueued(x_, QueuedAlready) > 0) {
         Take();
         continue;
       }
-      XFlush(x_);
       const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(until - now);
       const timespec wait{static_cast<time_t>(left.count() / 1'000'000'000),
                           static_cast<long>(left.count() % 1'000'000'000)};
