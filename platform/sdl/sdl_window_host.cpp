@@ -178,11 +178,8 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
     const std::uint64_t wakeUs = present_.WakeUs(now, *wake);
     const std::uint64_t leftUs = wakeUs - std::min(wakeUs, now);
     const std::uint64_t leftMs = (leftUs + kUsPerMs - 1) / kUsPerMs;
-    if (!xWait_) xWait_ = XConnectionWait::Of(window_);
     if (leftUs == 0) {
       // Nothing to wait for: the events were taken a moment ago.
-    } else if (xWait_->OnX()) {
-      WaitOnX(leftUs);
     } else if (forInput || now + leftMs * kUsPerMs <= *wake) {
       // SDL waits in whole milliseconds; rounding up makes the clock's step (or a present
       // before the wait's end) one wake-up, at most a millisecond late: the jump's game time
@@ -201,26 +198,9 @@ void SdlHost::WaitUntil(std::uint64_t untilUs, bool forInput) {
   }
 }
 
-void SdlHost::WaitOnX(std::uint64_t leftUs) {
-  // One wake-up to the microsecond, for the clock's step and a delay alike, and SDL's events
-  // pumped only when something came or the time is up.
-  switch (xWait_->Wait(leftUs)) {
-    case XConnectionWait::End::kWaiting:
-      eventsSeenUs_.reset();
-      break;
-    case XConnectionWait::End::kNoEvents:
-      Woke(false);
-      break;
-    case XConnectionWait::End::kCame:
-    case XConnectionWait::End::kDeadline:
-      Woke(true);
-      break;
-  }
-}
-
 void SdlHost::Woke(bool eventsMayWait) {
   ++wakeups_;
-  // A wait that ended for want of events has just looked at them itself.
+  // A wait that SDL ended for want of events has just looked at them itself.
   if (eventsMayWait) {
     eventsSeenUs_.reset();
   } else {

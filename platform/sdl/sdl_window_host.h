@@ -4,8 +4,7 @@
 // it reads nothing but the speaker's time-stamped changes.
 //
 // Game time moves by the rule of host.h, paced by a GamePacer against the wall clock: the poll
-// that jumps blocks until the clock's next step or the next input, on X11 on the X connection
-// itself (XConnectionWait), elsewhere in SDL_WaitEventTimeout.
+// that jumps blocks in SDL_WaitEventTimeout until the clock's next step or the next input.
 // Input is written down where the pacer gives it, when a journal is set. A PresentPacer says
 // when the picture is presented, at most once per refresh of the display the window is on.
 #pragma once
@@ -23,7 +22,6 @@
 #include "platform/sdl/letterbox.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_speaker.h"
-#include "platform/sdl/x_connection_wait.h"
 
 namespace platform::sdl {
 
@@ -84,11 +82,9 @@ class SdlHost final : public Host, private PacedHost {
   // `forInput` and input is due, or when the window is closed.
   void WaitUntil(std::uint64_t untilUs, bool forInput) override;
   void Giving(const QueuedInput& input, std::uint64_t atMs) override;
-  // The game thread is back from a wait; `eventsMayWait` unless the wait ended for want of
-  // events, having just looked at them.
+  // The game thread is back from a wait; `eventsMayWait` unless SDL ended it for want of
+  // events, which it has then just looked at.
   void Woke(bool eventsMayWait);
-  // Waits at most `leftUs` on the X connection itself, as SDL cannot to the microsecond.
-  void WaitOnX(std::uint64_t leftUs);
 
   void HandleEvent(const SDL_Event& event);
   void HandleKeyDown(const SDL_KeyboardEvent& key);
@@ -138,9 +134,6 @@ class SdlHost final : public Host, private PacedHost {
   std::uint64_t pumps_ = 0;
   // Wall time SDL's events were last taken; none before the first time and after a wake.
   std::optional<std::uint64_t> eventsSeenUs_;
-  // The wait on the X connection, found at the first wait; off X11 (Wayland, SDL's dummy
-  // driver) the waits are SDL's own.
-  std::optional<XConnectionWait> xWait_;
 
   PresentPacer present_;
   std::atomic<std::uint64_t> presents_{0};
