@@ -22,6 +22,8 @@ enum class SdlWait {
   // ppoll on the X connection's file to the exact deadline, once the requests are flushed and
   // nothing is queued; SDL's pump only when events came.
   kXConnection,
+  // The same, and SDL's pump at each step as well.
+  kXConnectionPumped,
 };
 
 class BareSdlWindow {
@@ -70,6 +72,7 @@ class BareSdlWindow {
         WaitWithSdl(next);
       } else {
         WaitOnX(next);
+        if (how == SdlWait::kXConnectionPumped) Take();
       }
     }
   }

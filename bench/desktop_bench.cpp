@@ -225,9 +225,9 @@ int RunGame(const std::function<void(platform::sdl::SdlHost&)>& watch) {
 // player's pointer moves, each at a random moment, timed from the X server's move to the
 // pixels changed on its screen; after the game, the same moves over a bare X window of the
 // same size, a thread that only wakes at the clock's steps for as long as the menu was
-// measured, and a bare SDL window of the game's size waiting to the same steps, once as SDL
-// waits and once on the X connection itself. With the renderer the game picks itself (the window
-// surface where there is no GPU), and with OpenGL for comparison.
+// measured, and a bare SDL window of the game's size waiting to the same steps: as SDL waits,
+// on the X connection itself, and on the connection with SDL's pump at each step. With the renderer
+// the game picks itself (the window surface where there is no GPU), and with OpenGL for comparison.
 void BM_GameWaiting(benchmark::State& state) {
   DefaultToDummyWithoutDisplay();
   const bool opengl = state.range(0) != 0;
@@ -274,7 +274,9 @@ void BM_GameWaiting(benchmark::State& state) {
     state.counters["step_timer_wakeups_per_s"] = timer.wakeupsPerSecond;
     state.counters["menu_cpu_ratio"] = menu.cpuPercent / timer.cpuPercent;
     const std::pair<const char*, bench::SdlWait> bares[] = {
-        {"sdl_wait", bench::SdlWait::kWaitEventTimeout}, {"x_poll", bench::SdlWait::kXConnection}};
+        {"sdl_wait", bench::SdlWait::kWaitEventTimeout},
+        {"x_poll", bench::SdlWait::kXConnection},
+        {"x_poll_pumped", bench::SdlWait::kXConnectionPumped}};
     for (const auto& [name, how] : bares) {
       const std::optional<Span> bare = BareWindowWaiting(width, height, renderer, how);
       if (!bare) continue;
