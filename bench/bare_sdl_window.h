@@ -66,7 +66,6 @@ class BareSdlWindow {
 
   // Waits step after step, as `how` says, until `stop` is set.
   void WaitSteps(SdlWait how, const std::atomic<bool>& stop) {
-    using Clock = std::chrono::steady_clock;
     for (Clock::time_point next = Clock::now() + kStep; !stop; next += kStep) {
       if (how == SdlWait::kWaitEventTimeout) {
         WaitWithSdl(next);
