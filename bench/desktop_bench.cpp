@@ -1,9 +1,10 @@
 // What the game costs on a desktop, side by side: the real game on the SDL host (the display
 // SDL finds: the X server DISPLAY names, else an Xvfb of its own, else SDL's dummy driver),
 // waiting on its logo screen and in its main menu: CPU of one core, wake-ups a second (the
-// kernel's context switches of every thread but the bench's own), peak memory and threads; on an
-// X server, the delay from the pointer moved on the server to the window's pixels changed on its
-// screen, beside a bare X window's; then what one present costs with each renderer SDL offers.
+// kernel's context switches of every thread but the bench's own), peak memory and threads, the
+// menu beside a bare SDL window's waits to the same clock steps; on an X server, the delay
+// from the pointer moved on the server to the window's pixels changed on its screen, beside a
+// bare X window's; then what one present costs with each renderer SDL offers.
 // The speaker has a bench of its own, speaker_bench, with a sound server.
 //
 // A watcher thread drives the game as a player would and reads the process's figures from
@@ -31,9 +32,10 @@
 #include <thread>
 #include <vector>
 
+#include "bench/bare_sdl_window.h"
 #include "bench/own_xvfb.h"
-#include "bench/scratch_game.h"
 #include "bench/rounds.h"
+#include "bench/scratch_game.h"
 #include "bench/x_pointer_latency.h"
 #include "platform/host/screen.h"
 #include "platform/machine.h"
@@ -131,6 +133,25 @@ Span StepTimer(Clock::duration length) {
   return span;
 }
 
+// A bare SDL window of the game's size on the same display, waiting to each step of the clock
+// as `how` says, measured as the menu is once it has settled; none without an X server.
+std::optional<Span> BareWindowWaiting(int width, int height, const std::string& renderer,
+                                      bench::SdlWait how) {
+  constexpr auto kSettle = std::chrono::seconds(1);
+  bench::BareSdlWindow window(width, height, renderer);
+  if (!window.OnX()) return std::nullopt;
+  std::atomic<bool> stop{false};
+  Span span;
+  std::thread watcher([&] {
+    std::this_thread::sleep_for(kSettle);
+    span = Measure(kMenuFor);
+    stop = true;
+  });
+  window.WaitSteps(how, stop);
+  watcher.join();
+  return span;
+}
+
 void Push(SDL_Event event) { SDL_PushEvent(&event); }
 
 // Where the pointer goes in turn, on the game's screen: two spots of the menu's background,
@@ -203,9 +224,10 @@ int RunGame(const std::function<void(platform::sdl::SdlHost&)>& watch) {
 // The game from its start to its menu, waiting there while the player does nothing, then a
 // player's pointer moves, each at a random moment, timed from the X server's move to the
 // pixels changed on its screen; after the game, the same moves over a bare X window of the
-// same size, and a thread that only wakes at the clock's steps for as long as the menu was
-// measured. With the renderer the game picks itself (the window surface where there is no
-// GPU), and with OpenGL for comparison.
+// same size, a thread that only wakes at the clock's steps for as long as the menu was
+// measured, and a bare SDL window of the game's size waiting to the same steps: as SDL waits,
+// on the X connection itself, and on the connection with SDL's pump at each step. With the renderer
+// the game picks itself (the window surface where there is no GPU), and with OpenGL for comparison.
 void BM_GameWaiting(benchmark::State& state) {
   DefaultToDummyWithoutDisplay();
   const bool opengl = state.range(0) != 0;
@@ -215,6 +237,7 @@ void BM_GameWaiting(benchmark::State& state) {
     std::optional<bench::Latencies> game;
     std::optional<platform::sdl::Rect> picture;
     long threads = 0;
+    int width = 0, height = 0;
     std::string driver, renderer;
     RunGame([&](platform::sdl::SdlHost& host) {
       const Clock::time_point start = Clock::now();
@@ -225,6 +248,7 @@ void BM_GameWaiting(benchmark::State& state) {
       std::this_thread::sleep_until(start + kMenuFrom);
       menu = Measure(kMenuFor);
       threads = StatusField("/proc/self/status", "Threads") - 1;
+      SDL_GetWindowSize(OpenWindow(), &width, &height);
       const std::optional<GameWindow> window = FindGameWindow();
       bench::XScreen screen;
       if (!window || screen.display() == nullptr) return;
@@ -249,6 +273,18 @@ void BM_GameWaiting(benchmark::State& state) {
     state.counters["step_timer_cpu_pct"] = timer.cpuPercent;
     state.counters["step_timer_wakeups_per_s"] = timer.wakeupsPerSecond;
     state.counters["menu_cpu_ratio"] = menu.cpuPercent / timer.cpuPercent;
+    const std::pair<const char*, bench::SdlWait> bares[] = {
+        {"sdl_wait", bench::SdlWait::kWaitEventTimeout},
+        {"x_poll", bench::SdlWait::kXConnection},
+        {"x_poll_pumped", bench::SdlWait::kXConnectionPumped}};
+    for (const auto& [name, how] : bares) {
+      const std::optional<Span> bare = BareWindowWaiting(width, height, renderer, how);
+      if (!bare) continue;
+      const std::string prefix(name);
+      state.counters[prefix + "_cpu_pct"] = bare->cpuPercent;
+      state.counters[prefix + "_wakeups_per_s"] = bare->wakeupsPerSecond;
+      state.counters["menu_cpu_ratio_to_" + prefix] = menu.cpuPercent / bare->cpuPercent;
+    }
     state.counters["logo_cpu_pct"] = logo.cpuPercent;
     state.counters["logo_wakeups_per_s"] = logo.wakeupsPerSecond;
     state.counters["peak_rss_mb"] = StatusField("/proc/self/status", "VmHWM") / 1024.0;
