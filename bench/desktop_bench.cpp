@@ -1,7 +1,7 @@
 // What the game costs on a desktop, side by side: the real game on the SDL host (the display
 // SDL finds: the X server DISPLAY names, else an Xvfb of its own, else SDL's dummy driver),
 // waiting on its logo screen and in its main menu: CPU of one core, wake-ups a second (the
-// kernel's context switches of every thread but the bench's own), peak memory and threads, the
+// kernel's context switches of every thread but the bench's own), memory (in the menu and at its peak) and threads, the
 // menu beside a bare SDL window's waits to the same clock steps; on an X server, the delay
 // from the pointer moved on the server to the window's pixels changed on its screen, beside a
 // bare X window's; then what one present costs with each renderer SDL offers.
@@ -236,7 +236,7 @@ void BM_GameWaiting(benchmark::State& state) {
     Span logo, menu;
     std::optional<bench::Latencies> game;
     std::optional<platform::sdl::Rect> picture;
-    long threads = 0;
+    long threads = 0, menuRssKb = 0;
     int width = 0, height = 0;
     std::string driver, renderer;
     RunGame([&](platform::sdl::SdlHost& host) {
@@ -248,6 +248,7 @@ void BM_GameWaiting(benchmark::State& state) {
       std::this_thread::sleep_until(start + kMenuFrom);
       menu = Measure(kMenuFor);
       threads = StatusField("/proc/self/status", "Threads") - 1;
+      menuRssKb = StatusField("/proc/self/status", "VmRSS");
       SDL_GetWindowSize(OpenWindow(), &width, &height);
       const std::optional<GameWindow> window = FindGameWindow();
       bench::XScreen screen;
@@ -288,6 +289,7 @@ void BM_GameWaiting(benchmark::State& state) {
     state.counters["logo_cpu_pct"] = logo.cpuPercent;
     state.counters["logo_wakeups_per_s"] = logo.wakeupsPerSecond;
     state.counters["peak_rss_mb"] = StatusField("/proc/self/status", "VmHWM") / 1024.0;
+    state.counters["menu_rss_mb"] = menuRssKb / 1024.0;
     state.counters["threads"] = static_cast<double>(threads);
     state.SetLabel(driver + ", renderer " + renderer + (game ? "" : ", no X screen to read back"));
   }

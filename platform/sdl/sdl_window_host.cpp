@@ -500,6 +500,13 @@ bool SdlHost::Draw() {
   const Size upscaled = UpscaledSize(r, frame_.width, frame_.height);
   const bool between = upscaled != Size{r.w, r.h};
   SDL_Texture* shown = between && softwareRenderer_ ? SharplyScaled({r.w, r.h}) : nullptr;
+  if (!between && scaled_ != nullptr) {
+    // Back at a whole multiple (the logo's text screen gone, say): the window-sized copies go.
+    SDL_DestroyTexture(scaled_);
+    scaled_ = nullptr;
+    scaledSize_ = {};
+    sharp_ = SharpScaler();
+  }
   if (shown == nullptr) {
     shown = FrameTexture();
     if (shown == nullptr) {
