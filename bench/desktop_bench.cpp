@@ -1,10 +1,10 @@
 // What the game costs on a desktop, side by side: the real game on the SDL host (the display
 // SDL finds: the X server DISPLAY names, else an Xvfb of its own, else SDL's dummy driver),
 // waiting on its logo screen and in its main menu: CPU of one core, wake-ups a second (the
-// kernel's context switches of every thread but the bench's own), memory (in the menu and at its peak) and threads, the
-// menu beside a bare SDL window's waits to the same clock steps; on an X server, the delay
-// from the pointer moved on the server to the window's pixels changed on its screen, beside a
-// bare X window's; then what one present costs with each renderer SDL offers.
+// kernel's context switches of every thread but the bench's own), memory in the menu and at its
+// peak, threads, the menu beside a bare SDL window's waits to the same clock steps; on an X
+// server, the delay from the pointer moved on the server to the window's pixels changed on its
+// screen, beside a bare X window's; then what one present costs with each renderer SDL offers.
 // The speaker has a bench of its own, speaker_bench, with a sound server.
 //
 // A watcher thread drives the game as a player would and reads the process's figures from
