@@ -20,9 +20,9 @@
 #include "platform/host/present_pacer.h"
 #include "platform/host/rendered_frame.h"
 #include "platform/sdl/letterbox.h"
-#include "platform/sdl/sharp_scaler.h"
 #include "platform/sdl/sdl_host.h"
 #include "platform/sdl/sdl_speaker.h"
+#include "platform/sdl/sharp_scaler.h"
 
 namespace platform::sdl {
 

@@ -113,7 +113,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kelvo.html
   VERBATIM)
 add_custom_target(one_file_page ALL DEPENDS ${CMAKE_BINARY_DIR}/kelvo.html)
 
-# The page benchmark's second yardstick: a WebAssembly page that waits for each clock step
+# The page benchmark's third yardstick, beside a blank page and a timer page: a WebAssembly page that waits for each clock step
 # through Asyncify as the game's page does and does nothing else, built beside the page.
 set(reference_dir ${CMAKE_BINARY_DIR}/reference_pages)
 add_executable(asyncify-wait ${web_tools}/reference_pages/asyncify_wait.cpp)

@@ -1,7 +1,7 @@
 // The least a WebAssembly page pays that waits the way the game's page does: its loop waits for
 // each step of the game's clock (18.2 a second) through Asyncify, from as deep a stack of calls
-// as the game's, and does nothing else. The page benchmark's second yardstick, beside the page
-// that only runs a timer.
+// as the game's, and does nothing else. The page benchmark's third yardstick, beside a blank page
+// and one that only runs a timer.
 #include <emscripten.h>
 
 #include <cstdint>
