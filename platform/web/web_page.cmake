@@ -113,8 +113,9 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/kelvo.html
   VERBATIM)
 add_custom_target(one_file_page ALL DEPENDS ${CMAKE_BINARY_DIR}/kelvo.html)
 
-# The page benchmark's third yardstick, beside a blank page and a timer page: a WebAssembly page that waits for each clock step
-# through Asyncify as the game's page does and does nothing else, built beside the page.
+# The page benchmark's third yardstick, beside a blank page and a timer page: a WebAssembly
+# page that waits for each clock step through Asyncify as the game's page does and does
+# nothing else, built beside the page.
 set(reference_dir ${CMAKE_BINARY_DIR}/reference_pages)
 add_executable(asyncify-wait ${web_tools}/reference_pages/asyncify_wait.cpp)
 set_target_properties(asyncify-wait PROPERTIES OUTPUT_NAME asyncify_wait SUFFIX .js
