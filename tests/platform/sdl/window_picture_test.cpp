@@ -244,5 +244,48 @@ TEST_F(WindowPictureTest, AFineDitherShowsNoStripesBetweenWholeMultiples) {
   }
 }
 
+// Between whole multiples the window is sent only the rows that changed: after a present, a
+// few changed rows of the screen (a line of text, the bottom row) give
+// the window exactly what a fresh window showing only the new screen has.
+TEST_F(WindowPictureTest, AChangedRowReachesTheWindowAsAFreshWindowShowsIt) {
+  const auto paint = [](int seed) {
+    Display& display = CurrentDisplay();
+    for (int i = 0; i < 640 * 480; ++i)
+      display.pixels[i] = static_cast<std::uint8_t>((i / 7 + i / 640 * seed) % 16);
+    Touch();
+  };
+  const auto change = [](int first, int last) {
+    for (int y = first; y <= last; ++y)
+      for (int x = 0; x < 640; x += 5) CurrentDisplay().pixels[y * 640 + x] ^= 0x0F;
+    Touch();
+  };
+  SdlOptions options;
+  options.windowWidth = 800;
+  options.windowHeight = 600;
+  Frame stepped, fresh;
+  ASSERT_EQ(Run(options,
+                [&] {
+                  CurrentDisplay().graphics = true;
+                  paint(3);
+                  Host().Present();
+                  change(200, 215);
+                  Host().Present();
+                  change(479, 479);
+                  stepped = Host().ReadWindow();
+                }),
+            0);
+  ASSERT_EQ(Run(options,
+                [&] {
+                  CurrentDisplay().graphics = true;
+                  paint(3);
+                  change(200, 215);
+                  change(479, 479);
+                  fresh = Host().ReadWindow();
+                }),
+            0);
+  ASSERT_EQ(stepped.width, 800);
+  EXPECT_TRUE(stepped.rgb == fresh.rgb) << "a changed row did not reach the window";
+}
+
 }  // namespace
 }  // namespace platform::sdl
