@@ -9,6 +9,24 @@
 
 namespace platform {
 
+void WriteDown(InputJournal& journal, const QueuedInput& input, std::uint64_t atMs) {
+  switch (input.kind) {
+    case QueuedInput::Kind::kKey:
+      journal.Key(atMs, input.key);
+      break;
+    case QueuedInput::Kind::kMove:
+      journal.Pointer(atMs, input.x, input.y);
+      break;
+    case QueuedInput::Kind::kPress:
+    case QueuedInput::Kind::kRelease:
+      journal.Button(atMs, 1 << input.index, input.kind == QueuedInput::Kind::kPress);
+      break;
+    case QueuedInput::Kind::kClose:
+      journal.Close(atMs);
+      break;
+  }
+}
+
 namespace {
 
 constexpr std::uint64_t kUsPerMs = 1000;

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/host/idle_polls.h"
+#include "platform/host/input_journal.h"
 #include "platform/keystroke.h"
 
 namespace platform {
@@ -26,6 +27,9 @@ struct QueuedInput {
   bool held = false;            // a short click's release, held until its press has lasted
   std::uint64_t arrivedUs = 0;  // the host's clock
 };
+
+// Writes `input`, given at game time `atMs`, into `journal`, as the recording of a session has it.
+void WriteDown(InputJournal& journal, const QueuedInput& input, std::uint64_t atMs);
 
 // What differs between hosts: their clock, how they wait, how they show the screen, and what
 // they do beside the game when input is given.

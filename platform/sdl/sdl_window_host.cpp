@@ -214,23 +214,7 @@ void SdlHost::Woke(bool eventsMayWait) {
 
 void SdlHost::Giving(const QueuedInput& input, std::uint64_t atMs) {
   if (input.kind == QueuedInput::Kind::kClose) closed_ = true;
-  InputJournal* journal = options_.journal;
-  if (journal == nullptr) return;
-  switch (input.kind) {
-    case QueuedInput::Kind::kKey:
-      journal->Key(atMs, input.key);
-      break;
-    case QueuedInput::Kind::kMove:
-      journal->Pointer(atMs, input.x, input.y);
-      break;
-    case QueuedInput::Kind::kPress:
-    case QueuedInput::Kind::kRelease:
-      journal->Button(atMs, 1 << input.index, input.kind == QueuedInput::Kind::kPress);
-      break;
-    case QueuedInput::Kind::kClose:
-      journal->Close(atMs);
-      break;
-  }
+  if (options_.journal != nullptr) WriteDown(*options_.journal, input, atMs);
 }
 
 void SdlHost::QueueClose() {

@@ -315,22 +315,7 @@ class WebHost final : public PageHost, private PacedHost {
   void PresentChanged() override { page_.PresentIfDue(true); }
   void Giving(const QueuedInput& input, std::uint64_t atMs) override {
     if (input.kind == QueuedInput::Kind::kKey) KelvoKeyGiven(input.key.Char, input.key.Scan);
-    if (journal_ == nullptr) return;
-    switch (input.kind) {
-      case QueuedInput::Kind::kKey:
-        journal_->Key(atMs, input.key);
-        break;
-      case QueuedInput::Kind::kMove:
-        journal_->Pointer(atMs, input.x, input.y);
-        break;
-      case QueuedInput::Kind::kPress:
-      case QueuedInput::Kind::kRelease:
-        journal_->Button(atMs, 1 << input.index, input.kind == QueuedInput::Kind::kPress);
-        break;
-      case QueuedInput::Kind::kClose:
-        journal_->Close(atMs);
-        break;
-    }
+    if (journal_ != nullptr) WriteDown(*journal_, input, atMs);
   }
 
   void Settle(std::uint64_t now) {
